@@ -1,0 +1,93 @@
+#include "application.h"
+
+#include "infoform.h"
+#include "onerowexercise.h"
+#include "onerowform.h"
+#include "startmenu.h"
+#include "startmenuform.h"
+
+#include <QCoreApplication>
+
+Application::Application(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_quit([] { QCoreApplication::quit(); })
+{
+}
+
+Application::~Application()
+{
+    delete m_info;
+    delete m_oneRow;
+    delete m_menu;
+}
+
+void Application::start()
+{
+    StartMenuForm *menu = startMenu();
+    menu->placeOnScreen();
+    menu->show();
+}
+
+StartMenuForm *Application::startMenu()
+{
+    if (m_menu)
+        return m_menu;
+    m_menu = new StartMenuForm;
+    connect(m_menu, &StartMenuForm::exitChosen, this, &Application::exitWithQuestion);
+    connect(m_menu, &StartMenuForm::closeChosen, this, [this] { m_quit(); });
+    connect(m_menu, &StartMenuForm::oneRowChosen, this, [this] { switchTo(m_menu, oneRowForm()); });
+    connect(m_menu, &StartMenuForm::infoChosen, this, &Application::showInfo);
+    return m_menu;
+}
+
+OneRowForm *Application::oneRowForm()
+{
+    if (m_oneRow)
+        return m_oneRow;
+    m_oneRow = new OneRowForm(new OneRowExercise(m_services));
+    connect(m_oneRow, &OneRowForm::finished, this, [this] { switchTo(m_oneRow, startMenu()); });
+    return m_oneRow;
+}
+
+InfoForm *Application::infoWindow() const
+{
+    return m_info;
+}
+
+InfoForm *Application::ensureInfo()
+{
+    if (!m_info) {
+        m_info = new InfoForm(m_services.dialogs);
+        // The close box discards the window: the next one starts locked again.
+        m_info->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_info;
+}
+
+bool Application::printLocked()
+{
+    return ensureInfo()->printLocked();
+}
+
+void Application::showInfo()
+{
+    InfoForm *info = ensureInfo();
+    info->show();
+    info->raise();
+    info->activateWindow();
+}
+
+void Application::exitWithQuestion()
+{
+    if (startmenu::confirmExit(m_services.dialogs))
+        m_quit();
+}
+
+void Application::switchTo(QWidget *from, QWidget *to)
+{
+    from->hide();
+    to->show();
+    to->raise();
+    to->activateWindow();
+}

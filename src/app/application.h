@@ -1,0 +1,48 @@
+#pragma once
+
+#include "services.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class InfoForm;
+class OneRowForm;
+class StartMenuForm;
+
+// Owns the windows of the program, each created once on first use, and
+// moves between them.
+class Application : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Application(Services services, QObject *parent = nullptr);
+    ~Application() override;
+
+    // Shows the start menu, centred.
+    void start();
+
+    StartMenuForm *startMenu();
+    OneRowForm *oneRowForm();
+    // Nullptr while the info window does not exist.
+    InfoForm *infoWindow() const;
+    // The print-mode setting; creates the info window hidden if need be.
+    bool printLocked();
+
+    // Ends the program; tests replace it.
+    void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
+
+private:
+    void showInfo();
+    InfoForm *ensureInfo();
+    void exitWithQuestion();
+    void switchTo(QWidget *from, QWidget *to);
+
+    Services m_services;
+    std::function<void()> m_quit;
+    StartMenuForm *m_menu = nullptr;
+    OneRowForm *m_oneRow = nullptr;
+    QPointer<InfoForm> m_info;
+};

@@ -1,0 +1,64 @@
+#include "infoform.h"
+
+#include "clickablelabel.h"
+#include "picturebox.h"
+#include "qtdialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using namespace colour;
+
+constexpr Look kTitle{.points = 13.5, .bold = true, .foreground = kWhite, .background = kPanel, .centred = true};
+constexpr Look kAbout{.points = 8.25, .foreground = kWhite, .background = kPanel};
+constexpr Look kLicence{.points = 9.75, .foreground = kBlack, .background = kWindow};
+constexpr Look kPrintMode{.points = 9.75, .bold = true, .foreground = kWhite, .background = kPanel};
+constexpr Look kOkay{.points = 18, .bold = true, .italic = true, .foreground = kWindow, .background = kPanel, .centred = true};
+constexpr Look kFooter{.points = 8.25, .foreground = kNavy, .background = kWindow, .centred = true};
+constexpr Look kPanelShape{.foreground = kGrey, .background = kPanel};
+
+const ControlSpec kControls[] = {
+    {"Figur1", ControlKind::Rectangle, {120, 120, 3255, 3375}, "", kPanelShape},
+    {"Bezeichnung5", ControlKind::Label, {120, 240, 3255, 495}, "M u l t i p l i k a t i o n", kTitle},
+    {"Bezeichnung6", ControlKind::Label, {240, 720, 3015, 975}, "", kAbout},
+    {"Bezeichnung7", ControlKind::Label, {240, 1800, 3015, 495}, "", kLicence},
+    {"Kontroll1", ControlKind::CheckBox, {240, 2400, 3135, 255}, "  Druckmodus deaktivieren", kPrintMode},
+    {"Bezeichnung1", ControlKind::ClickLabel, {240, 2880, 2175, 495}, "O k a y", kOkay},
+    {"Bild1", ControlKind::Picture, {2400, 2880, 855, 495}, "", {}, nullptr, ":/icons/okay.svg"},
+    {"Bezeichnung8", ControlKind::Label, {120, 3600, 3255, 255}, "", kFooter},
+};
+
+} // namespace
+
+InfoForm::InfoForm(Dialogs &dialogs, QWidget *parent)
+    : FormBase(QStringLiteral("KVOLABEL"), tr("Programm-Info"), 3510, 4005, colour::kWindow, parent)
+    , m_info(dialogs)
+{
+    buildControls(kControls);
+    const Controls &c = controls();
+    auto *printMode = c.get<QCheckBox>(QStringLiteral("Kontroll1"));
+    printMode->setChecked(true);
+    connect(printMode, &QCheckBox::clicked, this, &InfoForm::printModeClicked);
+    connect(c.get<ClickableLabel>(QStringLiteral("Bezeichnung1")), &ClickableLabel::clicked, this, &QWidget::hide);
+    connect(c.get<PictureBox>(QStringLiteral("Bild1")), &PictureBox::clicked, this, &QWidget::hide);
+    c.get<QLabel>(QStringLiteral("Bezeichnung8"))->setText(ProgramInfo::footerText());
+}
+
+void InfoForm::onActivated()
+{
+    placeOnScreen(4);
+    const Controls &c = controls();
+    c.get<QLabel>(QStringLiteral("Bezeichnung6"))->setText(QtDialogs::displayText(ProgramInfo::aboutText()));
+    c.get<QLabel>(QStringLiteral("Bezeichnung7"))->setText(QtDialogs::displayText(ProgramInfo::licenceText()));
+}
+
+void InfoForm::printModeClicked(bool checked)
+{
+    if (checked)
+        m_info.lock();
+    else
+        m_info.requestUnlock();
+    controls().get<QCheckBox>(QStringLiteral("Kontroll1"))->setChecked(m_info.printLocked());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "formbase.h"
+#include "programinfo.h"
+
+// KVOLABEL: the program-info window with the print-mode check box.
+class InfoForm : public FormBase
+{
+    Q_OBJECT
+
+public:
+    explicit InfoForm(Dialogs &dialogs, QWidget *parent = nullptr);
+
+    bool printLocked() const { return m_info.printLocked(); }
+
+protected:
+    void onActivated() override;
+
+private:
+    void printModeClicked(bool checked);
+
+    ProgramInfo m_info;
+};

@@ -1,0 +1,32 @@
+#include "application.h"
+#include "qtdialogs.h"
+#include "systemclock.h"
+#include "systemrandom.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("schriftliche-multiplikation"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Schriftliche Multiplikation"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Qt's own dialogs speak German like the rest of the program.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    QtDialogs dialogs;
+    SystemRandom random;
+    SystemClock clock;
+    Application trainer({dialogs, random, clock});
+    trainer.start();
+    return app.exec();
+}

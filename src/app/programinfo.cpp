@@ -1,0 +1,42 @@
+#include "programinfo.h"
+
+#include "printlock.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProgramInfo", text);
+}
+} // namespace
+
+ProgramInfo::ProgramInfo(Dialogs &dialogs)
+    : m_dialogs(dialogs)
+{
+}
+
+QString ProgramInfo::aboutText()
+{
+    return tr("Dieses Programm übt die schriftliche Multiplikation mit einer, zwei und drei Reihen. "
+              "Die Ziffern werden mit der Maus in die Lösungsfelder gezogen.")
+           + QStringLiteral("\r\n") + tr("Version %1.").arg(QCoreApplication::applicationVersion());
+}
+
+QString ProgramInfo::licenceText()
+{
+    return tr("Freie Software unter der MIT-Lizenz.") + QStringLiteral("\r\n")
+           + tr("Drucken nur mit Passwort.");
+}
+
+QString ProgramInfo::footerText()
+{
+    return tr("© 2026 Team Schriftliche Multiplikation");
+}
+
+bool ProgramInfo::requestUnlock()
+{
+    if (printlock::askPassword(m_dialogs, tr("Programm-Info")))
+        m_locked = false;
+    return !m_locked;
+}

@@ -1,0 +1,167 @@
+#include "exerciseform.h"
+
+#include "answercell.h"
+#include "clickablelabel.h"
+#include "cell.h"
+#include "exercisemodel.h"
+#include "picturebox.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace colour;
+
+constexpr Look kBarLetter{.points = 12, .bold = true, .foreground = kWhite, .background = kBlack, .centred = true};
+constexpr Look kCounter{.points = 9.75, .bold = true, .foreground = kWhite, .background = kGreen, .centred = true};
+constexpr Look kSideBar{.foreground = kBlack, .background = kPanel};
+constexpr Look kKey{.points = 12, .bold = true};
+constexpr Look kRule{.foreground = kBlack};
+constexpr Look kWhiteRule{.foreground = kWhite};
+constexpr Look kSheetButton{.points = 9.75, .bold = true};
+
+std::vector<ControlSpec> backgroundControls()
+{
+    std::vector<ControlSpec> table{
+        {"Figur2", ControlKind::Rectangle, {120, 120, 735, 5175}, "", kSideBar},
+        {"Figur1", ControlKind::Rectangle, {6960, 120, 735, 5175}, "", kSideBar},
+        {"Bezeichnung24", ControlKind::Label, {240, 1395, 495, 255}, "R", kBarLetter},
+        {"Bild4", ControlKind::Picture, {240, 1680, 495, 495}, "", {}, nullptr, ":/icons/points.svg"},
+        {"Bezeichnung22", ControlKind::Label, {60, 120, 375, 255}, "0", kCounter, "Bild4"},
+        {"Linie4", ControlKind::Line, {240, 2280, 720, 2280}, "", kWhiteRule},
+        {"Bild5", ControlKind::Picture, {240, 2400, 495, 495}, "", {}, nullptr, ":/icons/errors.svg"},
+        {"Bezeichnung23", ControlKind::Label, {60, 120, 375, 255}, "0", kCounter, "Bild5"},
+        {"Bezeichnung25", ControlKind::Label, {240, 2880, 495, 255}, "F", kBarLetter},
+        {"Bild2", ControlKind::Picture, {7080, 240, 495, 495}, "", {}, nullptr, ":/icons/owl.svg"},
+        {"Bild1", ControlKind::Picture, {7080, ExerciseModel::kMarkerStartTop, 495, 495}, "", {},
+         nullptr, ":/icons/marker.svg"},
+        {"Linie2", ControlKind::Line, {960, 720, 6840, 720}, "", kRule},
+        {"Linie3", ControlKind::Line, {960, 4560, 6840, 4560}, "", kRule},
+    };
+    static const char *const keyNames[] = {"Befehl2", "Befehl3", "Befehl4", "Befehl5", "Befehl6",
+                                           "Befehl7", "Befehl8", "Befehl9", "Befehl10", "Befehl11"};
+    static const char *const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    for (int k = 0; k < 10; ++k)
+        table.push_back({keyNames[k], ControlKind::DigitKey, {960 + 600 * k, 4680, 495, 615},
+                         digits[k], kKey});
+    return table;
+}
+
+std::vector<ControlSpec> foregroundControls(ExerciseForm::RewardLabels rewards)
+{
+    constexpr Look numberCatch{.points = 13.5, .bold = true, .foreground = kRewardGreen,
+                               .background = kBlack, .centred = true};
+    constexpr Look memory{.points = 13.5, .bold = true, .foreground = kSilver,
+                          .background = kBlack, .centred = true};
+    constexpr Look sheet{.points = 9.75, .bold = true, .foreground = kYellow, .background = kPanel};
+    const char *reward = QT_TRANSLATE_NOOP("Controls", "Du hast eine Belohnung, klicke hier . . .");
+    return {
+        {rewards.memory, ControlKind::ClickLabel, {960, 4080, 5895, 375}, reward, memory, nullptr, nullptr, false},
+        {rewards.numberCatch, ControlKind::ClickLabel, {960, 4080, 5895, 375}, reward, numberCatch, nullptr, nullptr, false},
+        {"Liste5", ControlKind::ListBox, {8040, 720, 5895, 4590}, "", sheet},
+        {"Bild3", ControlKind::Picture, {8040, 0, 5895, 615}, "", {.background = kWindow}},
+        {"Befehl16", ControlKind::Button, {0, 120, 1095, 495}, "Abbruch", kSheetButton, "Bild3"},
+        {"Befehl17", ControlKind::Button, {1080, 120, 1815, 495}, "Aufgaben drucken", kSheetButton, "Bild3"},
+        {"Befehl18", ControlKind::Button, {2880, 120, 1815, 495}, "Lösungen drucken", kSheetButton, "Bild3"},
+        {"Befehl19", ControlKind::Button, {4680, 120, 1215, 495}, "Kopieren", kSheetButton, "Bild3"},
+    };
+}
+
+} // namespace
+
+ExerciseForm::ExerciseForm(const QString &name, const QString &caption, int widthTwips,
+                           int heightTwips, QWidget *parent)
+    : FormBase(name, caption, widthTwips, heightTwips, colour::kWindow, parent)
+{
+}
+
+void ExerciseForm::buildFrame(std::span<const ControlSpec> taskControls, RewardLabels rewards)
+{
+    buildControls(backgroundControls());
+    buildControls(taskControls);
+    buildControls(foregroundControls(rewards));
+    controls().widget(QStringLiteral("Liste5"))->setFont(twips::fixedFont(9.75, true));
+    m_rewards = rewards;
+}
+
+void ExerciseForm::attachModel(ExerciseModel *model)
+{
+    const Controls &c = controls();
+    auto *points = c.get<QLabel>(QStringLiteral("Bezeichnung22"));
+    auto *errors = c.get<QLabel>(QStringLiteral("Bezeichnung23"));
+    QWidget *numberCatch = c.widget(QString::fromLatin1(m_rewards.numberCatch));
+    QWidget *memory = c.widget(QString::fromLatin1(m_rewards.memory));
+    bind([=] {
+        points->setText(model->pointsShown());
+        errors->setText(model->errorsShown());
+        c.setTop(QStringLiteral("Bild1"), model->markerTop());
+        numberCatch->setVisible(model->numberCatchOffered());
+        memory->setVisible(model->memoryOffered());
+    });
+    onClick(m_rewards.numberCatch, [model] { model->clickNumberCatchReward(); });
+    onClick(m_rewards.memory, [model] { model->clickMemoryReward(); });
+    onClick("Befehl15", [model] { model->showHelp(); });
+    onClick("Befehl1", [this] { end(); });
+    m_model = model;
+    connect(model, &ExerciseModel::changed, this, &ExerciseForm::showModel);
+}
+
+void ExerciseForm::bindCell(const char *name, const Cell &cell)
+{
+    auto *label = controls().get<QLabel>(QString::fromLatin1(name));
+    bind([label, &cell] {
+        label->setText(cell.text);
+        label->setVisible(cell.visible);
+    });
+}
+
+void ExerciseForm::bind(std::function<void()> show)
+{
+    m_bindings.push_back(std::move(show));
+}
+
+void ExerciseForm::onDrop(const char *name, std::function<void(const QString &)> drop)
+{
+    auto *cell = controls().get<AnswerCell>(QString::fromLatin1(name));
+    connect(cell, &AnswerCell::digitDropped, this, std::move(drop));
+}
+
+void ExerciseForm::onClick(const char *name, std::function<void()> action)
+{
+    QWidget *control = controls().widget(QString::fromLatin1(name));
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        connect(button, &QPushButton::clicked, this, std::move(action));
+    else if (auto *picture = qobject_cast<PictureBox *>(control))
+        connect(picture, &PictureBox::clicked, this, std::move(action));
+    else if (auto *label = qobject_cast<ClickableLabel *>(control))
+        connect(label, &ClickableLabel::clicked, this, std::move(action));
+    else
+        Q_ASSERT_X(false, "ExerciseForm::onClick", name);
+}
+
+void ExerciseForm::showModel()
+{
+    for (const auto &show : m_bindings)
+        show();
+}
+
+void ExerciseForm::onActivated()
+{
+    placeOnScreen();
+    m_model->activate();
+}
+
+void ExerciseForm::end()
+{
+    m_model->leave();
+    Q_EMIT finished();
+}
+
+bool ExerciseForm::closeRequested()
+{
+    // The close box acts as "Ende": the window lives on, hidden.
+    end();
+    return false;
+}

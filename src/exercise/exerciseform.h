@@ -1,0 +1,57 @@
+#pragma once
+
+#include "formbase.h"
+
+#include <functional>
+#include <vector>
+
+class ExerciseModel;
+struct Cell;
+
+// The window frame the three exercise forms share: side bars with the points
+// and error counters, the progress marker, the digit keys, the two reward
+// labels and the worksheet panel. Each form adds its own task controls and
+// binds its cells; the form shows the model again whenever it changes.
+class ExerciseForm : public FormBase
+{
+    Q_OBJECT
+
+public:
+    struct RewardLabels
+    {
+        const char *numberCatch;
+        const char *memory;
+    };
+
+    ExerciseForm(const QString &name, const QString &caption, int widthTwips, int heightTwips,
+                 QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // "Ende" or the close box: the start menu takes over.
+    void finished();
+
+protected:
+    // Builds the frame around the form's own table; the reward labels and
+    // the worksheet panel lie on top of the task area.
+    void buildFrame(std::span<const ControlSpec> taskControls, RewardLabels rewards);
+    void attachModel(ExerciseModel *model);
+
+    // Shows a cell's caption and visibility in the named label.
+    void bindCell(const char *name, const Cell &cell);
+    // Keeps any other property of a control in step with the model.
+    void bind(std::function<void()> show);
+    // Hands digits dropped onto the named answer cell to the model.
+    void onDrop(const char *name, std::function<void(const QString &)> drop);
+    void onClick(const char *name, std::function<void()> action);
+
+    void showModel();
+    void onActivated() override;
+    bool closeRequested() override;
+
+private:
+    std::vector<std::function<void()>> m_bindings;
+    void end();
+
+    ExerciseModel *m_model = nullptr;
+    RewardLabels m_rewards{};
+};

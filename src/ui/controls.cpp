@@ -1,0 +1,167 @@
+#include "controls.h"
+
+#include "answercell.h"
+#include "clickablelabel.h"
+#include "digitkey.h"
+#include "picturebox.h"
+#include "shapewidget.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace controls {
+
+QString caption(const char *utf8)
+{
+    return QCoreApplication::translate("Controls", utf8);
+}
+
+void applyLook(QWidget *widget, const Look &look)
+{
+    widget->setFont(twips::sansFont(look.points, look.bold, look.italic));
+    QPalette palette = widget->palette();
+    if (look.foreground) {
+        const QColor text(*look.foreground);
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::ButtonText, text);
+    }
+    if (look.background) {
+        const QColor back(*look.background);
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::Base, back);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setAlignment(look.centred ? Qt::AlignHCenter | Qt::AlignTop
+                                         : Qt::AlignLeft | Qt::AlignTop);
+}
+
+} // namespace controls
+
+namespace {
+
+QWidget *createLine(QWidget *parent, const ControlSpec &spec)
+{
+    const QPoint from = twips::toPoint(spec.rect.left, spec.rect.top);
+    const QPoint to = twips::toPoint(spec.rect.width, spec.rect.height);
+    return new LineWidget(from, to, QColor(spec.look.foreground.value_or(colour::kBlack)),
+                          spec.look.borderWidth, parent);
+}
+
+QWidget *createShape(QWidget *parent, const ControlSpec &spec)
+{
+    const auto form = spec.kind == ControlKind::Circle ? ShapeWidget::Form::Circle
+                                                       : ShapeWidget::Form::Rectangle;
+    std::optional<QColor> fill;
+    std::optional<QColor> border;
+    if (spec.look.background)
+        fill = QColor(*spec.look.background);
+    if (spec.look.foreground)
+        border = QColor(*spec.look.foreground);
+    return new ShapeWidget(form, fill, border, spec.look.borderWidth, parent);
+}
+
+QWidget *createTextWidget(QWidget *parent, const ControlSpec &spec)
+{
+    const QString text = controls::caption(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Button: return new QPushButton(text, parent);
+    case ControlKind::DigitKey: {
+        auto *key = new DigitKey(parent);
+        key->setText(text);
+        return key;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::TextBox: {
+        auto *box = new QPlainTextEdit(parent);
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->setPlainText(text);
+        return box;
+    }
+    case ControlKind::ListBox: return new QListWidget(parent);
+    case ControlKind::AnswerCell: {
+        auto *cell = new AnswerCell(parent);
+        cell->setText(text);
+        return cell;
+    }
+    case ControlKind::ClickLabel: {
+        auto *label = new ClickableLabel(parent);
+        label->setText(text);
+        return label;
+    }
+    default: return new QLabel(text, parent);
+    }
+}
+
+} // namespace
+
+QWidget *Controls::create(QWidget *parent, const ControlSpec &spec) const
+{
+    switch (spec.kind) {
+    case ControlKind::Line: return createLine(parent, spec);
+    case ControlKind::Rectangle:
+    case ControlKind::Circle: return createShape(parent, spec);
+    case ControlKind::Picture: {
+        auto *picture = new PictureBox(parent);
+        if (spec.icon)
+            picture->setIcon(QString::fromLatin1(spec.icon));
+        return picture;
+    }
+    default: return createTextWidget(parent, spec);
+    }
+}
+
+void Controls::build(QWidget *window, std::span<const ControlSpec> table)
+{
+    for (const ControlSpec &spec : table) {
+        QWidget *parent = spec.parent ? widget(QString::fromLatin1(spec.parent)) : window;
+        QWidget *control = create(parent, spec);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        if (spec.kind != ControlKind::Line) {
+            control->setGeometry(twips::toRect(spec.rect.left, spec.rect.top, spec.rect.width,
+                                               spec.rect.height));
+            if (spec.kind != ControlKind::Rectangle && spec.kind != ControlKind::Circle)
+                controls::applyLook(control, spec.look);
+        }
+        // A label's accessible name stays its caption, so a screen reader
+        // (and the end-to-end tests) read what the pupil sees.
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setWordWrap(!spec.look.centred);
+        if (spec.kind == ControlKind::Picture && spec.look.background) {
+            QPalette palette = control->palette();
+            palette.setColor(QPalette::Window, QColor(*spec.look.background));
+            control->setPalette(palette);
+            control->setAutoFillBackground(true);
+        }
+        control->setVisible(spec.visible);
+        m_widgets.insert(control->objectName(), control);
+    }
+}
+
+QWidget *Controls::widget(const QString &name) const
+{
+    QWidget *found = m_widgets.value(name);
+    Q_ASSERT_X(found, "Controls::widget", qPrintable(name));
+    return found;
+}
+
+void Controls::setTop(const QString &name, int topTwips) const
+{
+    QWidget *control = widget(name);
+    control->move(control->x(), twips::toPixels(topTwips));
+}
+
+void Controls::setLeft(const QString &name, int leftTwips) const
+{
+    QWidget *control = widget(name);
+    control->move(twips::toPixels(leftTwips), control->y());
+}

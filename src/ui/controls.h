@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controltable.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+
+class QLabel;
+
+// The widgets of one window, built from its control table and found by
+// control name (which is also each widget's objectName).
+class Controls
+{
+public:
+    void build(QWidget *window, std::span<const ControlSpec> table);
+
+    QWidget *widget(const QString &name) const;
+
+    template<typename T>
+    T *get(const QString &name) const
+    {
+        auto *typed = qobject_cast<T *>(widget(name));
+        Q_ASSERT_X(typed, "Controls::get", qPrintable(name));
+        return typed;
+    }
+
+    // Moves a control to a new Top, in twips, keeping its Left.
+    void setTop(const QString &name, int topTwips) const;
+    void setLeft(const QString &name, int leftTwips) const;
+
+private:
+    QWidget *create(QWidget *parent, const ControlSpec &spec) const;
+
+    QHash<QString, QWidget *> m_widgets;
+};
+
+namespace controls {
+// Applies a table look (font, colours, alignment) to a label-like widget.
+void applyLook(QWidget *widget, const Look &look);
+QString caption(const char *utf8);
+} // namespace controls

@@ -1,0 +1,72 @@
+#include "formbase.h"
+
+#include "activationtracker.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+FormBase::FormBase(const QString &name, const QString &caption, int widthTwips, int heightTwips,
+                   QRgb background, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(background));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void FormBase::buildControls(std::span<const ControlSpec> table)
+{
+    m_controls.build(this, table);
+}
+
+void FormBase::placeOnScreen(int topDivisor)
+{
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    const QRect area = display->geometry();
+    const QSize frame = frameGeometry().size();
+    move(area.x() + (area.width() - frame.width()) / 2,
+         area.y() + (area.height() - frame.height()) / topDivisor);
+}
+
+void FormBase::fireActivation()
+{
+    onActivated();
+    Q_EMIT activated();
+}
+
+bool FormBase::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate
+        && ActivationTracker::instance().activated(this))
+        fireActivation();
+    return QWidget::event(event);
+}
+
+void FormBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && ActivationTracker::instance().shown(this))
+        fireActivation();
+}
+
+void FormBase::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        ActivationTracker::instance().hidden(this);
+}
+
+void FormBase::closeEvent(QCloseEvent *event)
+{
+    if (closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controls.h"
+
+#include <QWidget>
+
+// A top-level window of the program with a fixed client size in twips, its
+// controls built from a table, and an activation that fires as the pupil
+// experiences it (see ActivationTracker).
+class FormBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FormBase(const QString &name, const QString &caption, int widthTwips, int heightTwips,
+             QRgb background, QWidget *parent = nullptr);
+
+    const Controls &controls() const { return m_controls; }
+
+    // Left = (screen width - window width) / 2, Top = (screen height - window height) / divisor.
+    void placeOnScreen(int topDivisor = 2);
+
+Q_SIGNALS:
+    void activated();
+
+protected:
+    void buildControls(std::span<const ControlSpec> table);
+    // Called when the window is activated; the default does nothing.
+    virtual void onActivated() {}
+    // Called for the close box; return true to let the window close.
+    virtual bool closeRequested() { return true; }
+
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void fireActivation();
+
+    Controls m_controls;
+};

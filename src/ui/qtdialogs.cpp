@@ -1,0 +1,85 @@
+#include "qtdialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon toQtIcon(DialogIcon icon)
+{
+    switch (icon) {
+    case DialogIcon::Question: return QMessageBox::Question;
+    case DialogIcon::Critical: return QMessageBox::Critical;
+    case DialogIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QWidget *QtDialogs::owner()
+{
+    QWidget *window = QApplication::activeWindow();
+    if (!window) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !top->isModal()) {
+                window = top;
+                break;
+            }
+        }
+    }
+    return window;
+}
+
+QString QtDialogs::displayText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+DialogAnswer QtDialogs::message(const MessageRequest &request)
+{
+    QWidget *parent = owner();
+    // The form shows its latest state (a wrong digit in its cell) while the box is open.
+    if (parent)
+        parent->repaint();
+
+    QMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (request.buttons == DialogButtons::YesNo) {
+        QPushButton *yes = box.addButton(QMessageBox::tr("&Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QMessageBox::tr("&Nein"), QMessageBox::NoRole);
+        yes->setObjectName(QStringLiteral("yes"));
+        no->setObjectName(QStringLiteral("no"));
+        box.setDefaultButton(request.defaultAnswer == DialogAnswer::Yes ? yes : no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? DialogAnswer::Yes : DialogAnswer::No;
+    }
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("ok"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return DialogAnswer::Ok;
+}
+
+QString QtDialogs::input(const QString &title, const QString &prompt, const QString &prefill,
+                         InputEcho echo)
+{
+    QInputDialog box(owner());
+    box.setWindowTitle(title);
+    box.setLabelText(displayText(prompt));
+    box.setTextValue(prefill);
+    box.setTextEchoMode(echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QInputDialog::tr("Abbrechen"));
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "clock.h"
+
+class SystemClock final : public Clock
+{
+public:
+    int secondsSinceMidnight() const override;
+};
