@@ -1,0 +1,32 @@
+#include "scripteddialogs.h"
+
+DialogAnswer ScriptedDialogs::message(const MessageRequest &request)
+{
+    messages.append(request);
+    if (whileShown)
+        whileShown(request);
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return request.buttons == DialogButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
+}
+
+QString ScriptedDialogs::input(const QString &title, const QString &prompt, const QString &,
+                               InputEcho echo)
+{
+    inputRequests.append({title, prompt, echo});
+    return inputs.isEmpty() ? QString() : inputs.takeFirst();
+}
+
+QStringList ScriptedDialogs::titles() const
+{
+    QStringList result;
+    for (const MessageRequest &request : messages)
+        result.append(request.title);
+    return result;
+}
+
+void ScriptedDialogs::clear()
+{
+    messages.clear();
+    inputRequests.clear();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Answers message and input boxes from a script and records every request.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    struct Input
+    {
+        QString title;
+        QString prompt;
+        InputEcho echo;
+    };
+
+    DialogAnswer message(const MessageRequest &request) override;
+    QString input(const QString &title, const QString &prompt, const QString &prefill,
+                  InputEcho echo = InputEcho::Normal) override;
+
+    // Answers used in order; when none is left, Ok / No / an empty text (Cancel).
+    QList<DialogAnswer> answers;
+    QStringList inputs;
+    // Runs while a box is "open", to look at the program's state then.
+    std::function<void(const MessageRequest &)> whileShown;
+
+    QList<MessageRequest> messages;
+    QList<Input> inputRequests;
+
+    QStringList titles() const;
+    void clear();
+};

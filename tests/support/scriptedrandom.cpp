@@ -1,0 +1,29 @@
+#include "scriptedrandom.h"
+
+#include <QtGlobal>
+
+double ScriptedRandom::next()
+{
+    // An exhausted script is a fault in the test, not a reason to invent numbers.
+    Q_ASSERT_X(!values.isEmpty(), "ScriptedRandom::next", "script exhausted");
+    return values.isEmpty() ? 0.0 : values.takeFirst();
+}
+
+void ScriptedRandom::reseed(int secondsSinceMidnight)
+{
+    reseeds.append(secondsSinceMidnight);
+}
+
+void ScriptedRandom::queue(int wanted, int count, int offset)
+{
+    values.append((wanted - offset + 0.5) / count);
+}
+
+void ScriptedRandom::queueOneRowTask(int multiplicand, int multiplier)
+{
+    queue(multiplicand / 1000, 9, 1);
+    queue(multiplicand / 100 % 10, 10);
+    queue(multiplicand / 10 % 10, 10);
+    queue(multiplicand % 10, 9, 1);
+    queue(multiplier, 8, 2);
+}
