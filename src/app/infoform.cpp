@@ -40,6 +40,11 @@ InfoForm::InfoForm(Dialogs &dialogs, QWidget *parent)
     const Controls &c = controls();
     auto *printMode = c.get<QCheckBox>(QStringLiteral("Kontroll1"));
     printMode->setChecked(true);
+    // A dark tick on a white box reads better than the label's white on violet.
+    QPalette indicator = printMode->palette();
+    indicator.setColor(QPalette::Base, Qt::white);
+    indicator.setColor(QPalette::Text, Qt::black);
+    printMode->setPalette(indicator);
     connect(printMode, &QCheckBox::clicked, this, &InfoForm::printModeClicked);
     connect(c.get<ClickableLabel>(QStringLiteral("Bezeichnung1")), &ClickableLabel::clicked, this, &QWidget::hide);
     connect(c.get<PictureBox>(QStringLiteral("Bild1")), &PictureBox::clicked, this, &QWidget::hide);

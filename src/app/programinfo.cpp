@@ -25,8 +25,8 @@ QString ProgramInfo::aboutText()
 
 QString ProgramInfo::licenceText()
 {
-    return tr("Freie Software unter der MIT-Lizenz.") + QStringLiteral("\r\n")
-           + tr("Drucken nur mit Passwort.");
+    return tr("Freie Software (MIT-Lizenz)") + QStringLiteral("\r\n")
+           + tr("Drucken nur mit Passwort");
 }
 
 QString ProgramInfo::footerText()

@@ -35,6 +35,7 @@ void applyLook(QWidget *widget, const Look &look)
         const QColor back(*look.background);
         palette.setColor(QPalette::Window, back);
         palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Button, back); // a check box fills with this role
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
