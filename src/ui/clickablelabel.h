@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clickgesture.h"
+
 #include <QLabel>
 
 // A label that reports a click, like a picture box.
@@ -18,5 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ClickGesture m_click;
 };

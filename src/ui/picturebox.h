@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clickgesture.h"
+
 #include <QWidget>
 
 class QSvgRenderer;
@@ -25,5 +27,5 @@ protected:
 
 private:
     QSvgRenderer *m_icon = nullptr;
-    bool m_pressed = false;
+    ClickGesture m_click;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+class QMouseEvent;
+class QWidget;
+
+// A left press and a release over the same widget make a click, as for a
+// button; controls that are not buttons (pictures, labels) use this.
+class ClickGesture
+{
+public:
+    void press(QMouseEvent *event);
+    // True when this release completes a click on the widget.
+    bool release(QMouseEvent *event, const QWidget *widget);
+
+private:
+    bool m_pressed = false;
+};
