@@ -25,8 +25,9 @@ Application::~Application()
 void Application::start()
 {
     StartMenuForm *menu = startMenu();
-    menu->placeOnScreen();
     menu->show();
+    // Centred once it has its frame, and only at the start.
+    menu->placeOnScreen();
 }
 
 StartMenuForm *Application::startMenu()

@@ -92,7 +92,11 @@ void OneRowExercise::newPlainTask()
     for (int i = 0; i < 4; ++i)
         m_plain.multiplicand[i].text = QString::number(draw.digits[i]);
     m_plain.multiplier.text = QString::number(draw.multiplier);
-    fillLists(draw.multiplicand(), draw.multiplier);
+    // While the gap panel is shown the lists belong to its task, which the
+    // pupil is still solving; the hidden plain task gets its lists when the
+    // panel leaves, because every way out draws a new plain task.
+    if (!inGapMode())
+        fillLists(draw.multiplicand(), draw.multiplier);
 
     m_plain.product[0].visible = draw.multiplicand() * draw.multiplier > 9999;
     // Mode letters are checked as they stand: only "Z" and "H" show zero columns.

@@ -19,6 +19,12 @@ FormBase::FormBase(const QString &name, const QString &caption, int widthTwips, 
     setAutoFillBackground(true);
 }
 
+FormBase::~FormBase()
+{
+    // A window deleted while current must not be taken for a later one.
+    ActivationTracker::instance().hidden(this);
+}
+
 void FormBase::buildControls(std::span<const ControlSpec> table)
 {
     m_controls.build(this, table);

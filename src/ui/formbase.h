@@ -14,6 +14,7 @@ class FormBase : public QWidget
 public:
     FormBase(const QString &name, const QString &caption, int widthTwips, int heightTwips,
              QRgb background, QWidget *parent = nullptr);
+    ~FormBase() override;
 
     const Controls &controls() const { return m_controls; }
 

@@ -465,6 +465,13 @@ void OneRowExerciseTest::activationKeepsTheGapTask()
     QVERIFY(f.exercise.inGapMode());
     QCOMPARE(f.exercise.gapReference(), QStringLiteral("456713701"));
     QCOMPARE(f.exercise.plain().multiplicand[0].text, QStringLiteral("2"));
+    // The gap task can still be solved with the digits it shows.
+    f.random.queueOneRowTask(2222, 2);
+    f.random.queue(1, 4, 1);
+    f.exercise.dropOnGap(1, QStringLiteral("4"));
+    f.exercise.dropOnGap(13, QStringLiteral("1"));
+    f.exercise.dropOnGap(15, QStringLiteral("7"));
+    QCOMPARE(f.dialogs.titles(), QStringList{"Lückenaufgabe"});
 }
 
 QTEST_GUILESS_MAIN(OneRowExerciseTest)

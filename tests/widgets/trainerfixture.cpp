@@ -1,0 +1,166 @@
+#include "trainerfixture.h"
+
+#include "activationtracker.h"
+#include "digitmime.h"
+#include "onerowform.h"
+#include "startmenuform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+QtMessageHandler g_testHandler = nullptr;
+
+// The offscreen platform says every time what it cannot do.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    g_testHandler(type, context, message);
+}
+
+} // namespace
+
+Trainer::Trainer(Boxes boxes)
+{
+    if (!g_testHandler)
+        g_testHandler = qInstallMessageHandler(quietPlatform);
+    Dialogs &shown = boxes == Boxes::Real ? static_cast<Dialogs &>(realDialogs)
+                                          : static_cast<Dialogs &>(dialogs);
+    m_app = std::make_unique<Application>(Services{shown, random, clock});
+    m_app->setQuitHandler([this] { ++quitCalls; });
+}
+
+Trainer::~Trainer()
+{
+    shutDown();
+}
+
+QWidget *Trainer::menu()
+{
+    return m_app->startMenu();
+}
+
+OneRowForm *Trainer::oneRow()
+{
+    return m_app->oneRowForm();
+}
+
+OneRowExercise &Trainer::exercise()
+{
+    return *oneRow()->model();
+}
+
+bool Trainer::openOneRow(int multiplicand, int multiplier)
+{
+    m_app->start();
+    if (!QTest::qWaitForWindowActive(menu()))
+        return false;
+    random.queueOneRowTask(multiplicand, multiplier);
+    kit::click(menu(), "Bild1");
+    // Exactly one task is drawn for the window that is shown.
+    return QTest::qWaitForWindowActive(oneRow()) && random.values.isEmpty();
+}
+
+void Trainer::shutDown()
+{
+    if (!m_app)
+        return;
+    QList<const void *> windows;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        windows.append(top);
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The activation tracker outlives the program's windows in a test run; it
+    // must not take a new window at a freed address for the old one.
+    for (const void *window : windows)
+        ActivationTracker::instance().hidden(window);
+}
+
+namespace kit {
+
+QWidget *control(QWidget *window, const char *name)
+{
+    auto *found = window->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+QString caption(QWidget *window, const char *name)
+{
+    QWidget *widget = control(window, name);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    qFatal("%s has no caption", name);
+    return {};
+}
+
+bool shown(QWidget *window, const char *name)
+{
+    return control(window, name)->isVisibleTo(window);
+}
+
+void click(QWidget *window, const char *name)
+{
+    QWidget *target = control(window, name);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+bool offer(QWidget *target, QMimeData *data, bool dropAnyway)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    const bool accepted = enter.isAccepted();
+    if (accepted || dropAnyway) {
+        QDropEvent drop(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+    QCoreApplication::processEvents();
+    return accepted;
+}
+
+bool dropDigit(QWidget *window, const char *cell, const QString &digit)
+{
+    QMimeData data;
+    data.setData(kDigitMimeType, digit.toLatin1());
+    return offer(control(window, cell), &data);
+}
+
+QString placement(QWidget *window, int divisor)
+{
+    const QRect screen = window->screen()->geometry();
+    const QRect frame = window->frameGeometry();
+    const QSize client = window->size();
+    const auto fits = [](int actual, int free, int divisor, int withFrame, int without) {
+        return actual == (free - withFrame) / divisor || actual == (free - without) / divisor;
+    };
+    const QPoint at = frame.topLeft() - screen.topLeft();
+    if (fits(at.x(), screen.width(), 2, frame.width(), client.width())
+        && fits(at.y(), screen.height(), divisor, frame.height(), client.height()))
+        return {};
+    return QStringLiteral("%1 at %2,%3 (frame %4x%5) on a %6x%7 screen")
+        .arg(window->objectName())
+        .arg(at.x()).arg(at.y()).arg(frame.width()).arg(frame.height())
+        .arg(screen.width()).arg(screen.height());
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            names.append(top->objectName() + QLatin1Char('/') + top->windowTitle());
+    }
+    return names;
+}
+
+} // namespace kit

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "application.h"
+#include "qtdialogs.h"
+#include "scripteddialogs.h"
+#include "scriptedrandom.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QMimeData;
+class OneRowExercise;
+class OneRowForm;
+
+// One whole program per test function: scripted boxes (or Qt's real ones),
+// a scripted random source and a standing clock.
+class Trainer
+{
+public:
+    enum class Boxes { Scripted, Real };
+
+    explicit Trainer(Boxes boxes = Boxes::Scripted);
+    ~Trainer();
+
+    Application &app() { return *m_app; }
+    QWidget *menu();
+    OneRowForm *oneRow();
+    OneRowExercise &exercise();
+
+    // Start menu shown, then "einreihig": Form1 shows and draws the task
+    // n x m. False when a window did not become active or the draw differed.
+    [[nodiscard]] bool openOneRow(int multiplicand, int multiplier);
+
+    // Deletes the program; afterwards no window of it may stay on screen.
+    void shutDown();
+
+    ScriptedDialogs dialogs;
+    QtDialogs realDialogs;
+    ScriptedRandom random;
+    FixedClock clock;
+    int quitCalls = 0;
+
+private:
+    std::unique_ptr<Application> m_app;
+};
+
+namespace kit {
+
+// 15 twips make one pixel, rounded half up.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+QWidget *control(QWidget *window, const char *name);
+QString caption(QWidget *window, const char *name);
+// Whether the control would be seen while its window is shown.
+bool shown(QWidget *window, const char *name);
+
+// A left press and release in the middle of the control.
+void click(QWidget *window, const char *name);
+
+// Offers data to a widget as a real drag: enter, then drop. Returns whether
+// the widget accepted the enter event; the drop is sent only when it did,
+// or when dropAnyway is set. Queued reports are delivered before returning.
+bool offer(QWidget *target, QMimeData *data, bool dropAnyway = false);
+// Drops a digit key's digit onto a cell; returns whether the cell took it.
+bool dropDigit(QWidget *window, const char *cell, const QString &digit);
+
+// Empty when the window's outer frame stands at Left = (screen width - width) / 2,
+// Top = (screen height - height) / divisor; else what is wrong. The width is
+// taken with or without the frame, since a frame that is not there yet when the
+// window is placed cannot be counted.
+QString placement(QWidget *window, int divisor);
+
+// Top-level widgets still visible on screen.
+QStringList visibleWindows();
+
+} // namespace kit
