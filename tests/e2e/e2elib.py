@@ -1,0 +1,666 @@
+"""Shared machinery of the end-to-end tests.
+
+Each test runs the built program on its own Xvfb display inside its own D-Bus
+session, drives it with real mouse and keyboard input (xdotool), finds windows
+by their title and reads captions the way a screen reader does (AT-SPI: a
+label's accessible name is its caption). Controls are located by their
+position in twips, never by object name.
+
+Run a test as:  /usr/bin/python3 test_xxx.py PATH/TO/schriftliche-multiplikation
+"""
+
+import contextlib
+import ctypes
+import fcntl
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from typing import NamedTuple
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
+TWIPS_PER_PIXEL = 15
+
+WINDOW_TIMEOUT = 20.0  # generous: ctest may run other tests on the two cores
+STEP_TIMEOUT = 10.0
+EXIT_TIMEOUT = 10.0
+TEST_TIMEOUT = 100  # below ctest's TIMEOUT, so that a stuck test still cleans up
+
+
+class TestFailure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def px(twips):
+    """Twips to pixels, rounded as the program rounds."""
+    return (twips + TWIPS_PER_PIXEL // 2) // TWIPS_PER_PIXEL
+
+
+class Rect(NamedTuple):
+    x: int
+    y: int
+    w: int
+    h: int
+
+    def centre(self):
+        return self.x + self.w // 2, self.y + self.h // 2
+
+    def offset(self, left, top, width, height):
+        """A rectangle given in twips relative to this one, on the screen."""
+        return Rect(self.x + px(left), self.y + px(top), px(width), px(height))
+
+
+def wait_for(probe, what, timeout=STEP_TIMEOUT, interval=0.05, explain=None):
+    """Polls probe() until it returns something true, and returns that.
+
+    explain() may tell what was seen instead, for the failure message."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            seen = f"; seen: {explain()}" if explain else ""
+            raise TestFailure(f"timed out after {timeout:.0f} s waiting for {what}{seen}")
+        time.sleep(interval)
+
+
+def _stop(proc, grace=5.0):
+    """Ends a process we started (and its process group, when it leads one)."""
+    if proc is None or proc.poll() is not None:
+        return
+    try:
+        if os.getpgid(proc.pid) == proc.pid:
+            os.killpg(proc.pid, signal.SIGTERM)
+        else:
+            proc.terminate()
+    except ProcessLookupError:
+        return
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+@contextlib.contextmanager
+def _xvfb_lock():
+    """Serialises starting and ending X servers across tests running in parallel:
+    a server that probes a display while another one opens or closes it may
+    unlink the other's socket file."""
+    with open(os.path.join(tempfile.gettempdir(), "sm-e2e-xvfb.lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
+def _adopt_orphans():
+    """Makes this process the reaper of everything it starts, so that helpers the
+    accessibility bus spawns can be ended and collected here instead of lingering."""
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def _children():
+    me = os.getpid()
+    pids = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    ppid = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            if ppid == me:
+                pids.append(int(entry))
+    return pids
+
+
+def _end_orphans(grace=3.0):
+    """Ends and collects whatever this test started that is still around."""
+    deadline = time.monotonic() + grace
+    while True:
+        try:
+            while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                pass
+        except ChildProcessError:
+            return
+        left = _children()
+        if not left:
+            return
+        for pid in left:
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGTERM if time.monotonic() < deadline else signal.SIGKILL)
+        time.sleep(0.05)
+
+
+def _private_bus():
+    """Re-runs this test inside its own D-Bus session, once."""
+    if os.environ.get("SM_E2E_PRIVATE_BUS") == "1":
+        return
+    os.environ["SM_E2E_PRIVATE_BUS"] = "1"
+    # orig_argv keeps the interpreter's own options (such as -B).
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.orig_argv[1:]])
+
+
+class Window:
+    """A top-level window of the program, found by its title."""
+
+    def __init__(self, session, wid, title):
+        self.session = session
+        self.wid = wid
+        self.title = title
+        self.rect = session.geometry(wid)
+
+    def at(self, left, top, width, height):
+        """A control's rectangle on the screen, from its twips in this window."""
+        return self.rect.offset(left, top, width, height)
+
+    def size_hints(self):
+        """(minimum, maximum) size as the program asks the window manager."""
+        out = self.session.run("xprop", "-id", str(self.wid), "WM_NORMAL_HINTS")
+        sizes = {}
+        for line in out.splitlines():
+            for kind in ("minimum", "maximum"):
+                if f"program specified {kind} size:" in line:
+                    w, _, h = line.split(":", 1)[1].split()
+                    sizes[kind] = (int(w), int(h))
+        return sizes.get("minimum"), sizes.get("maximum")
+
+    def request_close(self):
+        """Sends WM_DELETE_WINDOW, as a window manager's close box does."""
+        send_close_request(self.session.display, self.wid)
+
+
+class Session:
+    """Xvfb, the accessibility bus and the program, all ended on exit."""
+
+    def __init__(self, executable):
+        _private_bus()
+        _adopt_orphans()
+        self.executable = executable
+        self.tmp = tempfile.mkdtemp(prefix="sm-e2e-")
+        os.chmod(self.tmp, 0o700)
+        self.xvfb = self.bus = self.app = None
+        self.display = None
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+        self.env["XDG_RUNTIME_DIR"] = self.tmp
+        self._atspi = None
+
+    def __enter__(self):
+        try:
+            self._start_xvfb()
+            self._start_accessibility_bus()
+            self.start_program()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        _stop(self.app)
+        _stop(self.bus)
+        with _xvfb_lock():
+            _stop(self.xvfb)
+        _end_orphans()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        return False
+
+    # --- processes -------------------------------------------------------
+
+    def _start_xvfb(self):
+        # -displayfd lets Xvfb pick a free display. -noreset keeps the server
+        # from resetting (and briefly refusing connections) whenever its last
+        # client leaves.
+        with _xvfb_lock():
+            read_end, write_end = os.pipe()
+            with open(os.path.join(self.tmp, "xvfb.log"), "wb") as log:
+                self.xvfb = subprocess.Popen(
+                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                     f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", "96", "-nolisten", "tcp",
+                     "-noreset"],
+                    pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
+            os.close(write_end)
+            try:
+                number = self._read_display_number(read_end)
+            finally:
+                os.close(read_end)
+        self.display = ":" + number
+        self.env["DISPLAY"] = self.display
+        os.environ["DISPLAY"] = self.display  # for AT-SPI in this process
+
+    @staticmethod
+    def _read_display_number(fd):
+        """The display Xvfb reports once it accepts connections."""
+        number = b""
+        deadline = time.monotonic() + WINDOW_TIMEOUT
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(fd, 16) if ready else b""
+            if not chunk:
+                raise TestFailure("Xvfb did not report a display number")
+            number += chunk
+        return number.decode().strip()
+
+    def _start_accessibility_bus(self):
+        self.bus = subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+
+        def bus_owned():
+            out = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                env=self.env, capture_output=True, text=True).stdout
+            return "boolean true" in out
+
+        wait_for(bus_owned, "the accessibility bus", WINDOW_TIMEOUT)
+
+    def start_program(self):
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.app = subprocess.Popen([self.executable], env=env, stdin=subprocess.DEVNULL)
+        self._atspi = None
+
+    def wait_exit(self, timeout=EXIT_TIMEOUT):
+        """The program's exit code once it has ended by itself."""
+        try:
+            return self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure(f"the program still runs {timeout:.0f} s later") from None
+
+    def running(self):
+        return self.app.poll() is None
+
+    # --- X -----------------------------------------------------------------
+
+    def run(self, *cmd, check=True):
+        result = subprocess.run(cmd, env=self.env, capture_output=True, text=True, timeout=60)
+        if check and result.returncode != 0:
+            raise TestFailure(f"{' '.join(cmd)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def xdo(self, *args):
+        self.run("xdotool", *[str(a) for a in args])
+
+    def visible_windows(self, title):
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
+        return [int(w) for w in out.split()]
+
+    def window_shown(self, title):
+        return bool(self.visible_windows(title))
+
+    def wait_window(self, title, timeout=WINDOW_TIMEOUT, besides=()):
+        """The one visible window with this title, other than the windows `besides`."""
+        def found():
+            check(self.running(), f"the program ended while waiting for '{title}'")
+            return [w for w in self.visible_windows(title) if w not in {b.wid for b in besides}]
+        wids = wait_for(found, f"window '{title}'", timeout)
+        check(len(wids) == 1, f"{len(wids)} visible windows titled '{title}'")
+        return Window(self, wids[0], title)
+
+    def wait_window_gone(self, title, timeout=STEP_TIMEOUT):
+        wait_for(lambda: not self.window_shown(title), f"window '{title}' to close", timeout)
+
+    def geometry(self, wid):
+        out = self.run("xwininfo", "-id", str(wid))
+        fields = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return Rect(int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                    int(fields["Width"]), int(fields["Height"]))
+
+    def click(self, rect):
+        x, y = rect.centre()
+        self.xdo("mousemove", x, y, "click", 1)
+
+    def drag(self, source, target):
+        """A real drag with the left button, from the centre of one rectangle to the other's."""
+        (x1, y1), (x2, y2) = source.centre(), target.centre()
+        self.xdo("mousemove", x1, y1, "mousedown", 1, "mousemove", x1 + 8, y1,
+                 "mousemove", x2, y2, "mouseup", 1)
+
+    def key(self, name):
+        self.xdo("key", name)
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", path, check=False)
+
+    def focused(self):
+        out = self.run("xdotool", "getwindowfocus", check=False).strip()
+        return int(out) if out.isdigit() else None
+
+    def answer(self, box, key="Return"):
+        """Answers a message box from the keyboard, once it has the focus, and
+        waits until it is gone."""
+        wait_for(lambda: self.focused() == box.wid, f"'{box.title}' to get the keyboard focus",
+                 explain=self.focused)
+        self.key(key)
+        wait_for(lambda: box.wid not in self.visible_windows(box.title),
+                 f"'{box.title}' to close")
+
+    def answer_box(self, title, key="Return"):
+        """Waits for the message box with this title and answers it."""
+        self.answer(self.wait_window(title), key)
+
+    # --- AT-SPI --------------------------------------------------------------
+
+    @property
+    def atspi(self):
+        if self._atspi is None:
+            self._atspi = Accessibility(self.app.pid)
+        return self._atspi
+
+
+class Node(NamedTuple):
+    role: str
+    name: str
+    rect: Rect
+    acc: object
+
+
+class Accessibility:
+    """The program as a screen reader sees it."""
+
+    def __init__(self, pid):
+        import pyatspi  # Debian's python3-pyatspi; needs DISPLAY and the session bus
+        self.pyatspi = pyatspi
+
+        def find():
+            for app in pyatspi.Registry.getDesktop(0):
+                try:
+                    if app is not None and app.get_process_id() == pid:
+                        return app
+                except Exception:
+                    continue
+            return None
+
+        self.app = wait_for(find, "the program on the accessibility bus", WINDOW_TIMEOUT, 0.2)
+
+    def _node(self, acc):
+        acc.clearCache()  # captions change all the time; never answer from the cache
+        try:
+            e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+            rect = Rect(e.x, e.y, e.width, e.height)
+        except NotImplementedError:
+            rect = Rect(0, 0, 0, 0)
+        return Node(acc.getRoleName(), acc.name or "", rect, acc)
+
+    def _showing(self, acc):
+        return acc.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def windows(self):
+        """The program's shown top-level windows and boxes (a message box is an 'alert')."""
+        self.app.clearCache()
+        tops = (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
+        return [self._node(t) for t in tops if t is not None and self._showing(t)]
+
+    def window(self, title, role=None):
+        nodes = [n for n in self.windows() if n.name == title and role in (None, n.role)]
+        check(len(nodes) == 1, f"{len(nodes)} accessible windows named '{title}'")
+        return nodes[0]
+
+    def box_shown(self, title):
+        return any(n.role == "alert" and n.name == title for n in self.windows())
+
+    def name(self, node):
+        """The node's accessible name as it is now."""
+        node.acc.clearCache()
+        return node.acc.name or ""
+
+    def descendants(self, node):
+        acc = node.acc
+        acc.clearCache()
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is None or not self._showing(child):
+                continue
+            child_node = self._node(child)
+            yield child_node
+            yield from self.descendants(child_node)
+
+    def nodes_at(self, rect, within, role=None):
+        """Shown nodes inside `within` whose screen box is `rect` (give or take a pixel)."""
+        def near(a, b):
+            return all(abs(p - q) <= 1 for p, q in zip(a, b))
+        return [n for n in self.descendants(within)
+                if near(n.rect, rect) and (role is None or n.role == role)]
+
+    def label_at(self, rect, within):
+        """The one shown label at `rect`, or None when none is shown there."""
+        labels = self.nodes_at(rect, within, "label")
+        check(len(labels) <= 1, f"{len(labels)} labels at {rect}")
+        return labels[0] if labels else None
+
+    def texts(self, node):
+        """The captions of the labels inside a node, such as a message box."""
+        return [n.name for n in self.descendants(node) if n.role == "label"]
+
+    def button(self, node, name):
+        """The one push button called `name` inside a node, such as a message box."""
+        buttons = [n for n in self.descendants(node)
+                   if n.role == "push button" and n.name.replace("&", "") == name]
+        check(len(buttons) == 1, f"{len(buttons)} buttons '{name}' in '{node.name}'")
+        return buttons[0]
+
+
+# --- the start menu and the one-row form ---------------------------------------
+
+MENU_TITLE = "Schriftliche Multiplikation"
+MENU_PICTURES = {"Ende": (720, 840), "einreihig": (1680, 840)}
+ONE_ROW_TITLE = "Einreihige Multiplikation"
+ONE_ROW_BUTTONS = ["Ende", "Hilfe", "mal E", "mal Z", "mal H", "Lücke", "Blatt"]
+GAP_PANEL = (960, 840, 5895, 3255)
+# Places of a product from the ten-thousands to the units.
+PLAIN_PRODUCT_LEFTS = [2160, 2760, 3360, 3960, 4560]
+GAP_MULTIPLICAND_LEFTS = [600, 1200, 1800, 2400]
+GAP_PRODUCT_LEFTS = [1200, 1800, 2400, 3000, 3600]
+
+
+def menu_picture(menu, name):
+    left, top = MENU_PICTURES[name]
+    return menu.at(left, top, 495, 495)
+
+
+def one_row_button(form, name):
+    """A button of the one-row form's top row, on the screen."""
+    return form.at(960 + 840 * ONE_ROW_BUTTONS.index(name), 120, 855, 495)
+
+
+class Cell(NamedTuple):
+    rect: Rect
+    node: Node  # None while the cell is hidden
+
+
+class OneRowForm:
+    """The one-row form as the pupil sees it: buttons, digit keys, cells and counters."""
+
+    def __init__(self, session, window):
+        self.session = session
+        self.window = window
+        self.atspi = session.atspi
+        self.node = self.atspi.window(window.title)
+        self.points_cell = self.cell(240 + 60, 1680 + 120, 375, 255)  # under "R"
+        self.errors_cell = self.cell(240 + 60, 2400 + 120, 375, 255)  # above "F"
+        self.points_seen = self.errors_seen = 0
+
+    def press(self, name):
+        self.session.click(one_row_button(self.window, name))
+
+    def key(self, digit):
+        return self.window.at(960 + 600 * digit, 4680, 495, 615)
+
+    def cell(self, left, top, width, height):
+        rect = self.window.at(left, top, width, height)
+        return Cell(rect, self.atspi.label_at(rect, self.node))
+
+    def caption(self, cell):
+        return self.atspi.name(cell.node)
+
+    def counters(self):
+        """(points, errors) as the two counters show them."""
+        return self.caption(self.points_cell), self.caption(self.errors_cell)
+
+    def wait_counters(self, points, errors):
+        expected = (str(points), str(errors))
+        wait_for(lambda: self.counters() == expected, f"(points, errors) to show {expected}",
+                 explain=self.counters)
+
+    # The plain task.
+
+    def multiplicand_cells(self):
+        return [self.cell(1560 + 600 * i, 1560, 495, 495) for i in range(4)]
+
+    def multiplier_cell(self):
+        return self.cell(4560, 1560, 495, 495)
+
+    def product_cells(self):
+        """Ten-thousands to units; a hidden cell has no node."""
+        return [self.cell(left, 2640, 495, 615) for left in PLAIN_PRODUCT_LEFTS]
+
+    def carry_cells(self):
+        return [self.cell(1560 + 600 * i, 2040, 495, 375) for i in range(3)]
+
+    # The gap panel.
+
+    def wait_gap_panel(self):
+        """The gap panel, once it lies in its place over the task."""
+        rect = self.window.at(*GAP_PANEL)
+
+        def panel():
+            panels = self.atspi.nodes_at(rect, self.node)
+            check(len(panels) <= 1, f"{len(panels)} gap panels at {rect}")
+            return panels[0] if panels else None
+
+        return wait_for(panel, f"the gap panel at {rect}")
+
+    def gap_cells(self, panel):
+        """(multiplicand cells, multiplier cell, product cells from the ten-thousands)."""
+        at = self.window.rect.offset(*GAP_PANEL)
+
+        def cell(left, top, width, height):
+            rect = at.offset(left, top, width, height)
+            return Cell(rect, self.atspi.label_at(rect, panel))
+
+        return ([cell(left, 720, 495, 495) for left in GAP_MULTIPLICAND_LEFTS],
+                cell(3600, 720, 495, 495),
+                [cell(left, 1800, 495, 615) for left in GAP_PRODUCT_LEFTS])
+
+    # Dropping digits.
+
+    def drop(self, digit, cell):
+        """Drags a digit key onto a cell; True if it was right, False if "Fehler" is shown."""
+        self.session.drag(self.key(digit), cell.rect)
+
+        def landed():
+            # A wrong digit opens "Fehler" before the program answers any
+            # query, so once the digit is readable the box is open, if any.
+            if self.caption(cell) != str(digit):
+                return None
+            return "wrong" if self.atspi.box_shown("Fehler") else "right"
+
+        return wait_for(landed, f"digit {digit} to land on the cell at {cell.rect}") == "right"
+
+    def solve(self, cell):
+        """Tries the digits 0 to 9 on an empty cell, as a guessing pupil would.
+
+        Every wrong try must show "Fehler" with the digit still in the cell,
+        leave the cell empty once the box is answered and count one error; the
+        right digit must stay and earn one point. Returns the right digit.
+        """
+        check(self.caption(cell) == "", f"the cell at {cell.rect} is not empty")
+        for digit in range(10):
+            if self.drop(digit, cell):
+                self.points_seen += 1
+                self.wait_counters(self.points_seen, self.errors_seen)
+                return digit
+            self.session.answer_box("Fehler")
+            wait_for(lambda: self.caption(cell) == "", "the wrong digit to leave the cell")
+            self.errors_seen += 1
+            self.wait_counters(self.points_seen, self.errors_seen)
+        raise TestFailure(f"no digit is right for the cell at {cell.rect}")
+
+
+def open_one_row(session):
+    """From the start menu to the one-row form, by clicking "einreihig"."""
+    menu = session.wait_window(MENU_TITLE)
+    session.click(menu_picture(menu, "einreihig"))
+    return OneRowForm(session, session.wait_window(ONE_ROW_TITLE))
+
+
+def send_close_request(display, wid):
+    """WM_PROTOCOLS/WM_DELETE_WINDOW to a window, through Xlib (no extra tool needed)."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.c_void_p]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    dpy = xlib.XOpenDisplay(display.encode())
+    check(dpy, f"cannot open display {display}")
+    try:
+        event = Event()
+        msg = event.xclient
+        msg.type = 33  # ClientMessage
+        msg.window = wid
+        msg.message_type = xlib.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+        msg.format = 32
+        msg.data[0] = xlib.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+        msg.data[1] = 0  # CurrentTime
+        check(xlib.XSendEvent(dpy, wid, 0, 0, ctypes.byref(event)), "XSendEvent failed")
+        xlib.XFlush(dpy)
+    finally:
+        xlib.XCloseDisplay(dpy)
+
+
+def main(test):
+    """Runs test(session) against the executable named on the command line."""
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} PATH/TO/schriftliche-multiplikation")
+    _private_bus()
+    started = time.monotonic()
+
+    def give_up(signum, _frame):
+        raise TestFailure(f"stopped by signal {signal.Signals(signum).name}"
+                          f" after {time.monotonic() - started:.0f} s")
+
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, give_up)
+    signal.alarm(TEST_TIMEOUT)
+    try:
+        with Session(os.path.abspath(sys.argv[1])) as session:
+            try:
+                test(session)
+            except Exception:
+                # The screen as it was, beside the test's other output in the build tree.
+                shot = os.path.abspath(os.path.splitext(os.path.basename(sys.argv[0]))[0]
+                                       + "-failure.png")
+                session.screenshot(shot)
+                print(f"screen at the failure: {shot}", file=sys.stderr)
+                raise
+    except TestFailure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print(f"passed in {time.monotonic() - started:.1f} s")
