@@ -17,6 +17,20 @@ QMessageBox::Icon toQtIcon(DialogIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box stands in the lower part of its window, over the digit keys, so the
+// task stays in view: a wrong digit can be seen in its cell while the box
+// reports it.
+void placeInLowerPart(QWidget &box, const QWidget *window)
+{
+    if (!window)
+        return;
+    box.adjustSize();
+    const QRect area = window->frameGeometry();
+    const int margin = 8;
+    const int top = qMax(area.top(), area.bottom() - box.height() - margin);
+    box.move(area.center().x() - box.width() / 2, top);
+}
+
 } // namespace
 
 QWidget *QtDialogs::owner()
@@ -58,6 +72,7 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
         no->setObjectName(QStringLiteral("no"));
         box.setDefaultButton(request.defaultAnswer == DialogAnswer::Yes ? yes : no);
         box.setEscapeButton(no);
+        placeInLowerPart(box, parent);
         box.exec();
         return box.clickedButton() == yes ? DialogAnswer::Yes : DialogAnswer::No;
     }
@@ -65,6 +80,7 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     ok->setObjectName(QStringLiteral("ok"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    placeInLowerPart(box, parent);
     box.exec();
     return DialogAnswer::Ok;
 }
