@@ -164,3 +164,15 @@ QStringList visibleWindows()
 }
 
 } // namespace kit
+
+void TrainerTestCase::init()
+{
+    m_trainer = std::make_unique<Trainer>();
+}
+
+void TrainerTestCase::cleanup()
+{
+    m_trainer->shutDown();
+    QCOMPARE(kit::visibleWindows(), QStringList());
+    m_trainer.reset();
+}

@@ -6,6 +6,7 @@
 #include "scriptedrandom.h"
 
 #include <QLabel>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -46,6 +47,20 @@ public:
 
 private:
     std::unique_ptr<Application> m_app;
+};
+
+// A test class whose every test function gets a fresh program, deleted after
+// it; no window of it may stay on screen.
+class TrainerTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Trainer> m_trainer;
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
 };
 
 namespace kit {

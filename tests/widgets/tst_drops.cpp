@@ -33,18 +33,11 @@ QString errors(QWidget *form)
 
 } // namespace
 
-class DropsTest : public QObject
+class DropsTest : public TrainerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_trainer = std::make_unique<Trainer>(); }
-    void cleanup()
-    {
-        m_trainer->shutDown();
-        QCOMPARE(kit::visibleWindows(), QStringList());
-        m_trainer.reset();
-    }
 
     void plainCells_data()
     {
@@ -258,9 +251,6 @@ private Q_SLOTS:
         QCOMPARE(points(form), QStringLiteral("72"));
         QCOMPARE(errors(form), QStringLiteral("0"));
     }
-
-private:
-    std::unique_ptr<Trainer> m_trainer;
 };
 
 QTEST_MAIN(DropsTest)

@@ -36,18 +36,11 @@ void queueGapTask(ScriptedRandom &random, int multiplicand, int multiplier, int 
 
 } // namespace
 
-class GapTasksTest : public QObject
+class GapTasksTest : public TrainerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_trainer = std::make_unique<Trainer>(); }
-    void cleanup()
-    {
-        m_trainer->shutDown();
-        QCOMPARE(kit::visibleWindows(), QStringList());
-        m_trainer.reset();
-    }
 
     void gapPanelPerKind_data()
     {
@@ -293,9 +286,6 @@ private Q_SLOTS:
         QVERIFY(kit::dropDigit(form, "luecke13", QStringLiteral("1")));
         QCOMPARE(t.dialogs.titles(), QStringList{QStringLiteral("Lückenaufgabe")});
     }
-
-private:
-    std::unique_ptr<Trainer> m_trainer;
 };
 
 QTEST_MAIN(GapTasksTest)

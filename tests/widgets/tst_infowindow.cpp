@@ -8,18 +8,11 @@
 #include <QCheckBox>
 #include <QTest>
 
-class InfoWindowTest : public QObject
+class InfoWindowTest : public TrainerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_trainer = std::make_unique<Trainer>(); }
-    void cleanup()
-    {
-        m_trainer->shutDown();
-        QCOMPARE(kit::visibleWindows(), QStringList());
-        m_trainer.reset();
-    }
 
     void opensBesideMenu()
     {
@@ -178,8 +171,6 @@ private:
     {
         return qobject_cast<QCheckBox *>(kit::control(info, "Kontroll1"));
     }
-
-    std::unique_ptr<Trainer> m_trainer;
 };
 
 QTEST_MAIN(InfoWindowTest)

@@ -264,18 +264,11 @@ void checkControl(QWidget *window, const Expected &expected)
 
 } // namespace
 
-class LayoutTest : public QObject
+class LayoutTest : public TrainerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_trainer = std::make_unique<Trainer>(); }
-    void cleanup()
-    {
-        m_trainer->shutDown();
-        QCOMPARE(kit::visibleWindows(), QStringList());
-        m_trainer.reset();
-    }
 
     void windows_data()
     {
@@ -354,8 +347,6 @@ private:
         app.printLocked(); // creates the info window, hidden
         return app.infoWindow();
     }
-
-    std::unique_ptr<Trainer> m_trainer;
 };
 
 QTEST_MAIN(LayoutTest)

@@ -31,18 +31,11 @@ const char *const kZeroColumn[] = {"Bezeichnung6", "Linie6", "Bezeichnung18",
 
 } // namespace
 
-class OneRowFormTest : public QObject
+class OneRowFormTest : public TrainerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_trainer = std::make_unique<Trainer>(); }
-    void cleanup()
-    {
-        m_trainer->shutDown();
-        QCOMPARE(kit::visibleWindows(), QStringList());
-        m_trainer.reset();
-    }
 
     void opensWithPlainTaskCentred()
     {
@@ -250,9 +243,6 @@ private Q_SLOTS:
         QCOMPARE(t.random.reseeds.size(), reseeds);
         QCOMPARE(shownTask(t.oneRow()), QStringLiteral("4567 x 3"));
     }
-
-private:
-    std::unique_ptr<Trainer> m_trainer;
 };
 
 QTEST_MAIN(OneRowFormTest)

@@ -11,18 +11,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-class StartMenuTest : public QObject
+class StartMenuTest : public TrainerTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_trainer = std::make_unique<Trainer>(); }
-    void cleanup()
-    {
-        m_trainer->shutDown();
-        QCOMPARE(kit::visibleWindows(), QStringList());
-        m_trainer.reset();
-    }
 
     void startShowsMenuCentred()
     {
@@ -197,8 +190,6 @@ private:
             qWarning("start menu not active");
         return qobject_cast<QPlainTextEdit *>(kit::control(t.menu(), "Text1"));
     }
-
-    std::unique_ptr<Trainer> m_trainer;
 };
 
 QTEST_MAIN(StartMenuTest)
