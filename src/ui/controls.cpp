@@ -14,13 +14,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace controls {
+namespace {
 
 QString caption(const char *utf8)
 {
     return QCoreApplication::translate("Controls", utf8);
 }
 
+// Applies a table look (font, colours, alignment) to a control that shows text.
 void applyLook(QWidget *widget, const Look &look)
 {
     widget->setFont(twips::sansFont(look.points, look.bold, look.italic));
@@ -43,10 +44,6 @@ void applyLook(QWidget *widget, const Look &look)
         label->setAlignment(look.centred ? Qt::AlignHCenter | Qt::AlignTop
                                          : Qt::AlignLeft | Qt::AlignTop);
 }
-
-} // namespace controls
-
-namespace {
 
 QWidget *createLine(QWidget *parent, const ControlSpec &spec)
 {
@@ -71,7 +68,7 @@ QWidget *createShape(QWidget *parent, const ControlSpec &spec)
 
 QWidget *createTextWidget(QWidget *parent, const ControlSpec &spec)
 {
-    const QString text = controls::caption(spec.caption);
+    const QString text = caption(spec.caption);
     switch (spec.kind) {
     case ControlKind::Button: return new QPushButton(text, parent);
     case ControlKind::DigitKey: {
@@ -131,7 +128,7 @@ void Controls::build(QWidget *window, std::span<const ControlSpec> table)
             control->setGeometry(twips::toRect(spec.rect.left, spec.rect.top, spec.rect.width,
                                                spec.rect.height));
             if (spec.kind != ControlKind::Rectangle && spec.kind != ControlKind::Circle)
-                controls::applyLook(control, spec.look);
+                applyLook(control, spec.look);
         }
         // A label's accessible name stays its caption, so a screen reader
         // (and the end-to-end tests) read what the pupil sees.
@@ -159,10 +156,4 @@ void Controls::setTop(const QString &name, int topTwips) const
 {
     QWidget *control = widget(name);
     control->move(control->x(), twips::toPixels(topTwips));
-}
-
-void Controls::setLeft(const QString &name, int leftTwips) const
-{
-    QWidget *control = widget(name);
-    control->move(twips::toPixels(leftTwips), control->y());
 }

@@ -8,8 +8,6 @@
 
 #include <span>
 
-class QLabel;
-
 // The widgets of one window, built from its control table and found by
 // control name (which is also each widget's objectName).
 class Controls
@@ -29,16 +27,9 @@ public:
 
     // Moves a control to a new Top, in twips, keeping its Left.
     void setTop(const QString &name, int topTwips) const;
-    void setLeft(const QString &name, int leftTwips) const;
 
 private:
     QWidget *create(QWidget *parent, const ControlSpec &spec) const;
 
     QHash<QString, QWidget *> m_widgets;
 };
-
-namespace controls {
-// Applies a table look (font, colours, alignment) to a label-like widget.
-void applyLook(QWidget *widget, const Look &look);
-QString caption(const char *utf8);
-} // namespace controls
