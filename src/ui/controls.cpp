@@ -130,16 +130,10 @@ void Controls::build(QWidget *window, std::span<const ControlSpec> table)
             if (spec.kind != ControlKind::Rectangle && spec.kind != ControlKind::Circle)
                 applyLook(control, spec.look);
         }
-        // A label's accessible name stays its caption, so a screen reader
-        // (and the end-to-end tests) read what the pupil sees.
+        // Longer, left-aligned captions wrap. No accessible name is set: a
+        // label's stays its caption, so a screen reader reads what the pupil sees.
         if (auto *label = qobject_cast<QLabel *>(control))
             label->setWordWrap(!spec.look.centred);
-        if (spec.kind == ControlKind::Picture && spec.look.background) {
-            QPalette palette = control->palette();
-            palette.setColor(QPalette::Window, QColor(*spec.look.background));
-            control->setPalette(palette);
-            control->setAutoFillBackground(true);
-        }
         control->setVisible(spec.visible);
         m_widgets.insert(control->objectName(), control);
     }
