@@ -5,7 +5,6 @@
 #include "cell.h"
 #include "exercisemodel.h"
 #include "picturebox.h"
-#include "twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +54,8 @@ std::vector<ControlSpec> foregroundControls(ExerciseForm::RewardLabels rewards)
                                .background = kBlack, .centred = true};
     constexpr Look memory{.points = 13.5, .bold = true, .foreground = kSilver,
                           .background = kBlack, .centred = true};
-    constexpr Look sheet{.points = 9.75, .bold = true, .foreground = kYellow, .background = kPanel};
+    constexpr Look sheet{.points = 9.75, .bold = true, .foreground = kYellow, .background = kPanel,
+                         .fixedPitch = true};
     const char *reward = QT_TRANSLATE_NOOP("Controls", "Du hast eine Belohnung, klicke hier . . .");
     return {
         {rewards.memory, ControlKind::ClickLabel, {960, 4080, 5895, 375}, reward, memory, nullptr, nullptr, false},
@@ -82,7 +82,6 @@ void ExerciseForm::buildFrame(std::span<const ControlSpec> taskControls, RewardL
     buildControls(backgroundControls());
     buildControls(taskControls);
     buildControls(foregroundControls(rewards));
-    controls().widget(QStringLiteral("Liste5"))->setFont(twips::fixedFont(9.75, true));
     m_rewards = rewards;
 }
 

@@ -24,7 +24,8 @@ QString caption(const char *utf8)
 // Applies a table look (font, colours, alignment) to a control that shows text.
 void applyLook(QWidget *widget, const Look &look)
 {
-    widget->setFont(twips::sansFont(look.points, look.bold, look.italic));
+    widget->setFont(look.fixedPitch ? twips::fixedFont(look.points, look.bold)
+                                    : twips::sansFont(look.points, look.bold, look.italic));
     QPalette palette = widget->palette();
     if (look.foreground) {
         const QColor text(*look.foreground);

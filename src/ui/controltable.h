@@ -46,7 +46,8 @@ struct Look
     std::optional<QRgb> foreground;
     std::optional<QRgb> background;
     bool centred = false;
-    int borderWidth = 1; // shapes and lines
+    int borderWidth = 1;     // shapes and lines
+    bool fixedPitch = false; // "Courier New" instead of the sans-serif font
 };
 
 struct TwipsRect
