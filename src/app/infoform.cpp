@@ -1,7 +1,5 @@
 #include "infoform.h"
 
-#include "clickablelabel.h"
-#include "picturebox.h"
 #include "qtdialogs.h"
 
 #include <QCheckBox>
@@ -46,8 +44,8 @@ InfoForm::InfoForm(Dialogs &dialogs, QWidget *parent)
     indicator.setColor(QPalette::Text, Qt::black);
     printMode->setPalette(indicator);
     connect(printMode, &QCheckBox::clicked, this, &InfoForm::printModeClicked);
-    connect(c.get<ClickableLabel>(QStringLiteral("Bezeichnung1")), &ClickableLabel::clicked, this, &QWidget::hide);
-    connect(c.get<PictureBox>(QStringLiteral("Bild1")), &PictureBox::clicked, this, &QWidget::hide);
+    onClick("Bezeichnung1", [this] { hide(); });
+    onClick("Bild1", [this] { hide(); });
     c.get<QLabel>(QStringLiteral("Bezeichnung8"))->setText(ProgramInfo::footerText());
 }
 

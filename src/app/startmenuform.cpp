@@ -1,6 +1,5 @@
 #include "startmenuform.h"
 
-#include "picturebox.h"
 #include "qtdialogs.h"
 #include "startmenu.h"
 
@@ -55,13 +54,12 @@ StartMenuForm::StartMenuForm(QWidget *parent)
                colour::kWindow, parent)
 {
     buildControls(kControls);
-    const Controls &c = controls();
-    connect(c.get<PictureBox>(QStringLiteral("Bild3")), &PictureBox::clicked, this, &StartMenuForm::exitChosen);
-    connect(c.get<PictureBox>(QStringLiteral("Bild1")), &PictureBox::clicked, this, &StartMenuForm::oneRowChosen);
-    connect(c.get<PictureBox>(QStringLiteral("Bild2")), &PictureBox::clicked, this, &StartMenuForm::twoRowChosen);
-    connect(c.get<PictureBox>(QStringLiteral("Bild6")), &PictureBox::clicked, this, &StartMenuForm::threeRowChosen);
-    connect(c.get<PictureBox>(QStringLiteral("Bild4")), &PictureBox::clicked, this, &StartMenuForm::infoChosen);
-    c.get<QPlainTextEdit>(QStringLiteral("Text1"))->setFrameShape(QFrame::NoFrame);
+    onClick("Bild3", [this] { Q_EMIT exitChosen(); });
+    onClick("Bild1", [this] { Q_EMIT oneRowChosen(); });
+    onClick("Bild2", [this] { Q_EMIT twoRowChosen(); });
+    onClick("Bild6", [this] { Q_EMIT threeRowChosen(); });
+    onClick("Bild4", [this] { Q_EMIT infoChosen(); });
+    controls().get<QPlainTextEdit>(QStringLiteral("Text1"))->setFrameShape(QFrame::NoFrame);
 }
 
 void StartMenuForm::onActivated()

@@ -1,13 +1,10 @@
 #include "exerciseform.h"
 
 #include "answercell.h"
-#include "clickablelabel.h"
 #include "cell.h"
 #include "exercisemodel.h"
-#include "picturebox.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -92,10 +89,10 @@ void ExerciseForm::attachModel(ExerciseModel *model)
     auto *errors = c.get<QLabel>(QStringLiteral("Bezeichnung23"));
     QWidget *numberCatch = c.widget(QString::fromLatin1(m_rewards.numberCatch));
     QWidget *memory = c.widget(QString::fromLatin1(m_rewards.memory));
-    bind([=] {
+    bind([this, model, points, errors, numberCatch, memory] {
         points->setText(model->pointsShown());
         errors->setText(model->errorsShown());
-        c.setTop(QStringLiteral("Bild1"), model->markerTop());
+        controls().setTop(QStringLiteral("Bild1"), model->markerTop());
         numberCatch->setVisible(model->numberCatchOffered());
         memory->setVisible(model->memoryOffered());
     });
@@ -125,19 +122,6 @@ void ExerciseForm::onDrop(const char *name, std::function<void(const QString &)>
 {
     auto *cell = controls().get<AnswerCell>(QString::fromLatin1(name));
     connect(cell, &AnswerCell::digitDropped, this, std::move(drop));
-}
-
-void ExerciseForm::onClick(const char *name, std::function<void()> action)
-{
-    QWidget *control = controls().widget(QString::fromLatin1(name));
-    if (auto *button = qobject_cast<QPushButton *>(control))
-        connect(button, &QPushButton::clicked, this, std::move(action));
-    else if (auto *picture = qobject_cast<PictureBox *>(control))
-        connect(picture, &PictureBox::clicked, this, std::move(action));
-    else if (auto *label = qobject_cast<ClickableLabel *>(control))
-        connect(label, &ClickableLabel::clicked, this, std::move(action));
-    else
-        Q_ASSERT_X(false, "ExerciseForm::onClick", name);
 }
 
 void ExerciseForm::showModel()

@@ -42,7 +42,6 @@ protected:
     void bind(std::function<void()> show);
     // Hands digits dropped onto the named answer cell to the model.
     void onDrop(const char *name, std::function<void(const QString &)> drop);
-    void onClick(const char *name, std::function<void()> action);
 
     void showModel();
     void onActivated() override;

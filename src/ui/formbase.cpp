@@ -1,9 +1,12 @@
 #include "formbase.h"
 
 #include "activationtracker.h"
+#include "clickablelabel.h"
+#include "picturebox.h"
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 FormBase::FormBase(const QString &name, const QString &caption, int widthTwips, int heightTwips,
@@ -28,6 +31,19 @@ FormBase::~FormBase()
 void FormBase::buildControls(std::span<const ControlSpec> table)
 {
     m_controls.build(this, table);
+}
+
+void FormBase::onClick(const char *name, std::function<void()> action)
+{
+    QWidget *control = m_controls.widget(QString::fromLatin1(name));
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        connect(button, &QPushButton::clicked, this, std::move(action));
+    else if (auto *picture = qobject_cast<PictureBox *>(control))
+        connect(picture, &PictureBox::clicked, this, std::move(action));
+    else if (auto *label = qobject_cast<ClickableLabel *>(control))
+        connect(label, &ClickableLabel::clicked, this, std::move(action));
+    else
+        Q_ASSERT_X(false, "FormBase::onClick", name);
 }
 
 void FormBase::placeOnScreen(int topDivisor)

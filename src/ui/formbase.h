@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // A top-level window of the program with a fixed client size in twips, its
 // controls built from a table, and an activation that fires as the pupil
 // experiences it (see ActivationTracker).
@@ -26,6 +28,8 @@ Q_SIGNALS:
 
 protected:
     void buildControls(std::span<const ControlSpec> table);
+    // Runs the action when the named button, picture or clickable label is clicked.
+    void onClick(const char *name, std::function<void()> action);
     // Called when the window is activated; the default does nothing.
     virtual void onActivated() {}
     // Called for the close box; return true to let the window close.
