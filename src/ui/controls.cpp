@@ -46,31 +46,31 @@ void applyLook(QWidget *widget, const Look &look)
                                          : Qt::AlignLeft | Qt::AlignTop);
 }
 
-QWidget *createLine(QWidget *parent, const ControlSpec &spec)
+QWidget *createLine(QWidget *parent, const ControlSpec &row)
 {
-    const QPoint from = twips::toPoint(spec.rect.left, spec.rect.top);
-    const QPoint to = twips::toPoint(spec.rect.width, spec.rect.height);
-    return new LineWidget(from, to, QColor(spec.look.foreground.value_or(colour::kBlack)),
-                          spec.look.borderWidth, parent);
+    const QPoint from = twips::toPoint(row.rect.left, row.rect.top);
+    const QPoint to = twips::toPoint(row.rect.width, row.rect.height);
+    return new LineWidget(from, to, QColor(row.look.foreground.value_or(colour::kBlack)),
+                          row.look.borderWidth, parent);
 }
 
-QWidget *createShape(QWidget *parent, const ControlSpec &spec)
+QWidget *createShape(QWidget *parent, const ControlSpec &row)
 {
-    const auto form = spec.kind == ControlKind::Circle ? ShapeWidget::Form::Circle
+    const auto form = row.kind == ControlKind::Circle ? ShapeWidget::Form::Circle
                                                        : ShapeWidget::Form::Rectangle;
     std::optional<QColor> fill;
     std::optional<QColor> border;
-    if (spec.look.background)
-        fill = QColor(*spec.look.background);
-    if (spec.look.foreground)
-        border = QColor(*spec.look.foreground);
-    return new ShapeWidget(form, fill, border, spec.look.borderWidth, parent);
+    if (row.look.background)
+        fill = QColor(*row.look.background);
+    if (row.look.foreground)
+        border = QColor(*row.look.foreground);
+    return new ShapeWidget(form, fill, border, row.look.borderWidth, parent);
 }
 
-QWidget *createTextWidget(QWidget *parent, const ControlSpec &spec)
+QWidget *createTextWidget(QWidget *parent, const ControlSpec &row)
 {
-    const QString text = caption(spec.caption);
-    switch (spec.kind) {
+    const QString text = caption(row.caption);
+    switch (row.kind) {
     case ControlKind::Button: return new QPushButton(text, parent);
     case ControlKind::DigitKey: {
         auto *key = new DigitKey(parent);
@@ -103,39 +103,39 @@ QWidget *createTextWidget(QWidget *parent, const ControlSpec &spec)
 
 } // namespace
 
-QWidget *Controls::create(QWidget *parent, const ControlSpec &spec) const
+QWidget *Controls::create(QWidget *parent, const ControlSpec &row) const
 {
-    switch (spec.kind) {
-    case ControlKind::Line: return createLine(parent, spec);
+    switch (row.kind) {
+    case ControlKind::Line: return createLine(parent, row);
     case ControlKind::Rectangle:
-    case ControlKind::Circle: return createShape(parent, spec);
+    case ControlKind::Circle: return createShape(parent, row);
     case ControlKind::Picture: {
         auto *picture = new PictureBox(parent);
-        if (spec.icon)
-            picture->setIcon(QString::fromLatin1(spec.icon));
+        if (row.icon)
+            picture->setIcon(QString::fromLatin1(row.icon));
         return picture;
     }
-    default: return createTextWidget(parent, spec);
+    default: return createTextWidget(parent, row);
     }
 }
 
 void Controls::build(QWidget *window, std::span<const ControlSpec> table)
 {
-    for (const ControlSpec &spec : table) {
-        QWidget *parent = spec.parent ? widget(QString::fromLatin1(spec.parent)) : window;
-        QWidget *control = create(parent, spec);
-        control->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.kind != ControlKind::Line) {
-            control->setGeometry(twips::toRect(spec.rect.left, spec.rect.top, spec.rect.width,
-                                               spec.rect.height));
-            if (spec.kind != ControlKind::Rectangle && spec.kind != ControlKind::Circle)
-                applyLook(control, spec.look);
+    for (const ControlSpec &row : table) {
+        QWidget *parent = row.parent ? widget(QString::fromLatin1(row.parent)) : window;
+        QWidget *control = create(parent, row);
+        control->setObjectName(QString::fromLatin1(row.name));
+        if (row.kind != ControlKind::Line) {
+            control->setGeometry(twips::toRect(row.rect.left, row.rect.top, row.rect.width,
+                                               row.rect.height));
+            if (row.kind != ControlKind::Rectangle && row.kind != ControlKind::Circle)
+                applyLook(control, row.look);
         }
         // Longer, left-aligned captions wrap. No accessible name is set: a
         // label's stays its caption, so a screen reader reads what the pupil sees.
         if (auto *label = qobject_cast<QLabel *>(control))
-            label->setWordWrap(!spec.look.centred);
-        control->setVisible(spec.visible);
+            label->setWordWrap(!row.look.centred);
+        control->setVisible(row.visible);
         m_widgets.insert(control->objectName(), control);
     }
 }

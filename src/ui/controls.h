@@ -29,7 +29,7 @@ public:
     void setTop(const QString &name, int topTwips) const;
 
 private:
-    QWidget *create(QWidget *parent, const ControlSpec &spec) const;
+    QWidget *create(QWidget *parent, const ControlSpec &row) const;
 
     QHash<QString, QWidget *> m_widgets;
 };
