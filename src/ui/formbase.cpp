@@ -57,17 +57,11 @@ void FormBase::placeOnScreen(int topDivisor)
          area.y() + (area.height() - frame.height()) / topDivisor);
 }
 
-void FormBase::fireActivation()
-{
-    onActivated();
-    Q_EMIT activated();
-}
-
 bool FormBase::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate
         && ActivationTracker::instance().activated(this))
-        fireActivation();
+        onActivated();
     return QWidget::event(event);
 }
 
@@ -75,7 +69,7 @@ void FormBase::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous() && ActivationTracker::instance().shown(this))
-        fireActivation();
+        onActivated();
 }
 
 void FormBase::hideEvent(QHideEvent *event)

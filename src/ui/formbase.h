@@ -23,9 +23,6 @@ public:
     // Left = (screen width - window width) / 2, Top = (screen height - window height) / divisor.
     void placeOnScreen(int topDivisor = 2);
 
-Q_SIGNALS:
-    void activated();
-
 protected:
     void buildControls(std::span<const ControlSpec> table);
     // Runs the action when the named button, picture or clickable label is clicked.
@@ -41,7 +38,5 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void fireActivation();
-
     Controls m_controls;
 };

@@ -18,8 +18,6 @@ constexpr int toPixels(int value)
                       : -((-value + kPerPixel / 2) / kPerPixel);
 }
 
-constexpr int fromPixels(int pixels) { return pixels * kPerPixel; }
-
 inline QRect toRect(int left, int top, int width, int height)
 {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};

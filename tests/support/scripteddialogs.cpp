@@ -24,9 +24,3 @@ QStringList ScriptedDialogs::titles() const
         result.append(request.title);
     return result;
 }
-
-void ScriptedDialogs::clear()
-{
-    messages.clear();
-    inputRequests.clear();
-}

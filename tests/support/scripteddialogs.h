@@ -32,5 +32,4 @@ public:
     QList<Input> inputRequests;
 
     QStringList titles() const;
-    void clear();
 };
