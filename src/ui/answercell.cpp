@@ -1,10 +1,9 @@
 #include "answercell.h"
 
-#include "digitmime.h"
+#include "digitdata.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 
 AnswerCell::AnswerCell(QWidget *parent)
     : QLabel(parent)
@@ -12,40 +11,42 @@ AnswerCell::AnswerCell(QWidget *parent)
     setAcceptDrops(true);
 }
 
-bool AnswerCell::carriesDigit(const QMimeData *mime)
+std::optional<QString> AnswerCell::acceptable(const QDropEvent *event)
 {
-    if (!mime || !mime->hasFormat(kDigitMimeType))
-        return false;
-    const QByteArray digit = mime->data(kDigitMimeType);
-    return digit.size() == 1 && digit.at(0) >= '0' && digit.at(0) <= '9';
+    // Our keys only ever copy their digit; a move comes from somewhere else.
+    if (event->proposedAction() != Qt::CopyAction)
+        return std::nullopt;
+    return digitdata::read(event->mimeData());
+}
+
+void AnswerCell::answer(QDropEvent *event)
+{
+    if (acceptable(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void AnswerCell::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (carriesDigit(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answer(event);
 }
 
 void AnswerCell::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (carriesDigit(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answer(event);
 }
 
 void AnswerCell::dropEvent(QDropEvent *event)
 {
-    if (!carriesDigit(event->mimeData())) {
-        event->ignore();
+    const std::optional<QString> digit = acceptable(event);
+    answer(event);
+    if (!digit)
         return;
-    }
-    event->acceptProposedAction();
     // Reported after the drop has finished, so that a modal box opened by the
     // check does not run inside the platform's drag-and-drop loop.
-    const QString digit = QString::fromLatin1(event->mimeData()->data(kDigitMimeType));
-    QMetaObject::invokeMethod(this, [this, digit] { Q_EMIT digitDropped(digit); },
+    QMetaObject::invokeMethod(this, [this, shown = *digit] { Q_EMIT digitDropped(shown); },
                               Qt::QueuedConnection);
 }

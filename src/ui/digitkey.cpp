@@ -1,6 +1,6 @@
 #include "digitkey.h"
 
-#include "digitmime.h"
+#include "digitdata.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -21,10 +21,8 @@ void DigitKey::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    auto *mime = new QMimeData;
-    mime->setData(kDigitMimeType, text().toUtf8());
     auto *drag = new QDrag(this);
-    drag->setMimeData(mime);
+    drag->setMimeData(digitdata::make(text()));
     const QPixmap image = dragImage();
     drag->setPixmap(image);
     drag->setHotSpot(QPoint(image.width() / 2, image.height() / 2));

@@ -1,7 +1,7 @@
 #include "trainerfixture.h"
 
 #include "activationtracker.h"
-#include "digitmime.h"
+#include "digitdata.h"
 #include "onerowform.h"
 #include "startmenuform.h"
 
@@ -130,9 +130,8 @@ bool offer(QWidget *target, QMimeData *data, bool dropAnyway)
 
 bool dropDigit(QWidget *window, const char *cell, const QString &digit)
 {
-    QMimeData data;
-    data.setData(kDigitMimeType, digit.toLatin1());
-    return offer(control(window, cell), &data);
+    const std::unique_ptr<QMimeData> data(digitdata::make(digit));
+    return offer(control(window, cell), data.get());
 }
 
 QString placement(QWidget *window, int divisor)

@@ -1,6 +1,7 @@
 // Digits dropped onto the one-row form's plain task: the check of each cell,
 // refused foreign drops, solved tasks, points and the two reward offers.
 
+#include "digitdata.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
 #include "trainerfixture.h"
@@ -9,6 +10,8 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -115,12 +118,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("payload");
-        QTest::newRow("plain text 7") << "text/plain" << QByteArray("7");
-        QTest::newRow("file URL") << "text/uri-list" << QByteArray("file:///tmp/7\r\n");
-        QTest::newRow("digit type carrying 77") << "application/x-schriftliche-multiplikation-digit"
-                                                << QByteArray("77");
-        QTest::newRow("digit type carrying a letter")
-            << "application/x-schriftliche-multiplikation-digit" << QByteArray("x");
+        QTest::addColumn<bool>("ourOrigin");
+        QTest::addColumn<Qt::DropAction>("action");
+        const QString digitType = digitdata::kMimeType;
+        QTest::newRow("plain text 7") << "text/plain" << QByteArray("7") << true << Qt::CopyAction;
+        QTest::newRow("file URL") << "text/uri-list" << QByteArray("file:///tmp/7\r\n") << true
+                                  << Qt::CopyAction;
+        QTest::newRow("digit type carrying 77") << digitType << QByteArray("77") << true
+                                                << Qt::CopyAction;
+        QTest::newRow("digit type carrying a letter") << digitType << QByteArray("x") << true
+                                                      << Qt::CopyAction;
+        QTest::newRow("digit 1 from another copy") << digitType << QByteArray("1") << false
+                                                   << Qt::CopyAction;
+        QTest::newRow("digit 1 moved, not copied") << digitType << QByteArray("1") << true
+                                                   << Qt::MoveAction;
     }
 
     // Drops from other programs: the cell refuses them and keeps its digit.
@@ -128,18 +139,25 @@ private Q_SLOTS:
     {
         QFETCH(QString, format);
         QFETCH(QByteArray, payload);
+        QFETCH(bool, ourOrigin);
+        QFETCH(Qt::DropAction, action);
         Trainer &t = *m_trainer;
         QVERIFY(t.openOneRow(4567, 3));
         OneRowForm *form = t.oneRow();
         QVERIFY(kit::dropDigit(form, "Bezeichnung17", QStringLiteral("1")));
 
-        QMimeData data;
-        data.setData(format, payload);
+        // Starts from what a key of this copy would carry, then changes it.
+        const std::unique_ptr<QMimeData> data(digitdata::make(QStringLiteral("1")));
+        if (format != digitdata::kMimeType)
+            data->removeFormat(digitdata::kMimeType);
+        data->setData(format, payload);
+        if (!ourOrigin)
+            data->setData(digitdata::kOriginMimeType, "0123456789abcdef0123456789abcdef");
         QWidget *cell = kit::control(form, "Bezeichnung17");
-        QDragEnterEvent enter(cell->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(cell->rect().center(), action, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(cell, &enter);
         QVERIFY(!enter.isAccepted());
-        QDropEvent drop(QRectF(cell->rect()).center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QRectF(cell->rect()).center(), action, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(cell, &drop);
         QVERIFY(!drop.isAccepted());
         QCoreApplication::processEvents();
