@@ -1,8 +1,8 @@
 #include "infoform.h"
 
 #include "qtdialogs.h"
+#include "requestcheckbox.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -36,14 +36,15 @@ InfoForm::InfoForm(Dialogs &dialogs, QWidget *parent)
 {
     buildControls(kControls);
     const Controls &c = controls();
-    auto *printMode = c.get<QCheckBox>(QStringLiteral("Kontroll1"));
+    auto *printMode = c.get<RequestCheckBox>(QStringLiteral("Kontroll1"));
     printMode->setChecked(true);
     // A dark tick on a white box reads better than the label's white on violet.
     QPalette indicator = printMode->palette();
     indicator.setColor(QPalette::Base, Qt::white);
     indicator.setColor(QPalette::Text, Qt::black);
     printMode->setPalette(indicator);
-    connect(printMode, &QCheckBox::clicked, this, &InfoForm::printModeClicked);
+    // The box stays ticked while the password is asked; only a right one unticks it.
+    connect(printMode, &RequestCheckBox::changeRequested, this, &InfoForm::printModeRequested);
     onClick("Bezeichnung1", [this] { hide(); });
     onClick("Bild1", [this] { hide(); });
     c.get<QLabel>(QStringLiteral("Bezeichnung8"))->setText(ProgramInfo::footerText());
@@ -57,9 +58,9 @@ void InfoForm::onActivated()
     c.get<QLabel>(QStringLiteral("Bezeichnung7"))->setText(QtDialogs::displayText(ProgramInfo::licenceText()));
 }
 
-void InfoForm::printModeClicked(bool checked)
+void InfoForm::printModeRequested(bool locked)
 {
-    if (checked)
+    if (locked)
         m_info.lock();
     else
         m_info.requestUnlock();

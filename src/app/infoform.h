@@ -17,7 +17,7 @@ protected:
     void onActivated() override;
 
 private:
-    void printModeClicked(bool checked);
+    void printModeRequested(bool locked);
 
     ProgramInfo m_info;
 };

@@ -4,10 +4,10 @@
 #include "clickablelabel.h"
 #include "digitkey.h"
 #include "picturebox.h"
+#include "requestcheckbox.h"
 #include "shapewidget.h"
 #include "twips.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -77,7 +77,7 @@ QWidget *createTextWidget(QWidget *parent, const ControlSpec &row)
         key->setText(text);
         return key;
     }
-    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::CheckBox: return new RequestCheckBox(text, parent);
     case ControlKind::TextBox: {
         auto *box = new QPlainTextEdit(parent);
         box->setReadOnly(true);

@@ -14,6 +14,8 @@ QString ScriptedDialogs::input(const QString &title, const QString &prompt, cons
                                InputEcho echo)
 {
     inputRequests.append({title, prompt, echo});
+    if (whileInputShown)
+        whileInputShown();
     return inputs.isEmpty() ? QString() : inputs.takeFirst();
 }
 

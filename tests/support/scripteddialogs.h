@@ -27,6 +27,7 @@ public:
     QStringList inputs;
     // Runs while a box is "open", to look at the program's state then.
     std::function<void(const MessageRequest &)> whileShown;
+    std::function<void()> whileInputShown;
 
     QList<MessageRequest> messages;
     QList<Input> inputRequests;

@@ -111,9 +111,12 @@ private Q_SLOTS:
         InfoForm *info = openInfo();
         QVERIFY(info);
         t.dialogs.inputs = typed;
+        bool tickedWhileAsked = false;
+        t.dialogs.whileInputShown = [&] { tickedWhileAsked = printMode(info)->isChecked(); };
 
         QTest::mouseClick(printMode(info), Qt::LeftButton);
 
+        QVERIFY(tickedWhileAsked);
         QCOMPARE(t.dialogs.inputRequests.size(), 1);
         const ScriptedDialogs::Input &asked = t.dialogs.inputRequests.first();
         QCOMPARE(asked.title, QStringLiteral("Programm-Info"));
