@@ -4,9 +4,12 @@
 
 double ScriptedRandom::next()
 {
-    // An exhausted script is a fault in the test, not a reason to invent numbers.
-    Q_ASSERT_X(!values.isEmpty(), "ScriptedRandom::next", "script exhausted");
-    return values.isEmpty() ? 0.0 : values.takeFirst();
+    // An exhausted script is a fault in the test, not a reason to invent
+    // numbers: the test stops here, in every build type, and says why.
+    if (values.isEmpty())
+        qFatal("ScriptedRandom: the script has no draw left (%d drawn so far)", m_drawn);
+    ++m_drawn;
+    return values.takeFirst();
 }
 
 void ScriptedRandom::reseed(int secondsSinceMidnight)

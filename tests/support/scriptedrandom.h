@@ -22,6 +22,9 @@ public:
 
     QList<double> values;
     QList<int> reseeds;
+
+private:
+    int m_drawn = 0;
 };
 
 // A clock that stands still unless a test moves it.
