@@ -13,7 +13,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("schriftliche-multiplikation"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Schriftliche Multiplikation"));
+    // No display name: Qt would append it to every window title the window
+    // manager shows ("Fehler — Schriftliche Multiplikation"), and the
+    // titles are meant to read exactly as the windows' captions.
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     // One look on every desktop: the windows' colours come from the program,

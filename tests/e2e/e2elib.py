@@ -175,6 +175,20 @@ class Window:
                     sizes[kind] = (int(w), int(h))
         return sizes.get("minimum"), sizes.get("maximum")
 
+    def wm_names(self):
+        """(_NET_WM_NAME, WM_NAME): the titles a window manager shows."""
+        def read(prop):
+            out = self.session.run("xprop", "-id", str(self.wid), prop)
+            _, _, value = out.partition(" = ")
+            return value.strip().strip('"')
+        return read("_NET_WM_NAME"), read("WM_NAME")
+
+    def check_title(self):
+        """The title a window manager shows is exactly the caption."""
+        names = self.wm_names()
+        check(names == (self.title, self.title),
+              f"a window manager shows '{self.title}' as {names}")
+
     def request_close(self):
         """Sends WM_DELETE_WINDOW, as a window manager's close box does."""
         send_close_request(self.session.display, self.wid)
@@ -583,7 +597,9 @@ class OneRowForm:
                 self.points_seen += 1
                 self.wait_counters(self.points_seen, self.errors_seen)
                 return digit
-            self.session.answer_box("Fehler")
+            box = self.session.wait_window("Fehler")
+            box.check_title()
+            self.session.answer(box)
             wait_for(lambda: self.caption(cell) == "", "the wrong digit to leave the cell")
             self.errors_seen += 1
             self.wait_counters(self.points_seen, self.errors_seen)

@@ -32,11 +32,13 @@ def open_exit_question(session, menu):
 def test(session):
     menu = session.wait_window(MENU_TITLE)
     check_fixed_and_centred(menu, 420, 447)
+    menu.check_title()
 
     # "einreihig" swaps the menu for the one-row form; its "Ende" swaps back.
     session.click(menu_picture(menu, "einreihig"))
     form = session.wait_window(ONE_ROW_TITLE)
     check_fixed_and_centred(form, 522, 362)
+    form.check_title()
     session.wait_window_gone(MENU_TITLE)
     session.click(one_row_button(form, "Ende"))
     session.wait_window_gone(ONE_ROW_TITLE)
