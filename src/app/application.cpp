@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "infoform.h"
+#include "multirowform.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
 #include "startmenu.h"
@@ -18,6 +19,8 @@ Application::Application(Services services, QObject *parent)
 Application::~Application()
 {
     delete m_info;
+    delete m_threeRow;
+    delete m_twoRow;
     delete m_oneRow;
     delete m_menu;
 }
@@ -38,6 +41,9 @@ StartMenuForm *Application::startMenu()
     connect(m_menu, &StartMenuForm::exitChosen, this, &Application::exitWithQuestion);
     connect(m_menu, &StartMenuForm::closeChosen, this, [this] { m_quit(); });
     connect(m_menu, &StartMenuForm::oneRowChosen, this, [this] { switchTo(m_menu, oneRowForm()); });
+    connect(m_menu, &StartMenuForm::twoRowChosen, this, [this] { switchTo(m_menu, twoRowForm()); });
+    connect(m_menu, &StartMenuForm::threeRowChosen, this,
+            [this] { switchTo(m_menu, threeRowForm()); });
     connect(m_menu, &StartMenuForm::infoChosen, this, &Application::showInfo);
     return m_menu;
 }
@@ -47,8 +53,33 @@ OneRowForm *Application::oneRowForm()
     if (m_oneRow)
         return m_oneRow;
     m_oneRow = new OneRowForm(new OneRowExercise(m_services));
-    connect(m_oneRow, &OneRowForm::finished, this, [this] { switchTo(m_oneRow, startMenu()); });
+    returnsToMenu(m_oneRow);
     return m_oneRow;
+}
+
+MultiRowForm *Application::twoRowForm()
+{
+    if (m_twoRow)
+        return m_twoRow;
+    m_twoRow = new MultiRowForm(MultiRowDescription::kTwoRow,
+                                new MultiRowExercise(MultiRowExercise::kTwoRow, m_services));
+    returnsToMenu(m_twoRow);
+    return m_twoRow;
+}
+
+MultiRowForm *Application::threeRowForm()
+{
+    if (m_threeRow)
+        return m_threeRow;
+    m_threeRow = new MultiRowForm(MultiRowDescription::kThreeRow,
+                                  new MultiRowExercise(MultiRowExercise::kThreeRow, m_services));
+    returnsToMenu(m_threeRow);
+    return m_threeRow;
+}
+
+void Application::returnsToMenu(ExerciseForm *form)
+{
+    connect(form, &ExerciseForm::finished, this, [this, form] { switchTo(form, startMenu()); });
 }
 
 InfoForm *Application::infoWindow() const

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class ExerciseForm;
 class InfoForm;
+class MultiRowForm;
 class OneRowForm;
 class StartMenuForm;
 
@@ -26,6 +28,8 @@ public:
 
     StartMenuForm *startMenu();
     OneRowForm *oneRowForm();
+    MultiRowForm *twoRowForm();
+    MultiRowForm *threeRowForm();
     // Nullptr while the info window does not exist.
     InfoForm *infoWindow() const;
     // The print-mode setting; creates the info window hidden if need be.
@@ -39,10 +43,14 @@ private:
     InfoForm *ensureInfo();
     void exitWithQuestion();
     void switchTo(QWidget *from, QWidget *to);
+    // Every exercise form returns to the start menu with "Ende".
+    void returnsToMenu(ExerciseForm *form);
 
     Services m_services;
     std::function<void()> m_quit;
     StartMenuForm *m_menu = nullptr;
     OneRowForm *m_oneRow = nullptr;
+    MultiRowForm *m_twoRow = nullptr;
+    MultiRowForm *m_threeRow = nullptr;
     QPointer<InfoForm> m_info;
 };
