@@ -59,22 +59,22 @@ OneRowForm *Application::oneRowForm()
 
 MultiRowForm *Application::twoRowForm()
 {
-    if (m_twoRow)
-        return m_twoRow;
-    m_twoRow = new MultiRowForm(MultiRowDescription::kTwoRow,
-                                new MultiRowExercise(MultiRowExercise::kTwoRow, m_services));
-    returnsToMenu(m_twoRow);
-    return m_twoRow;
+    return multiRowForm(m_twoRow, MultiRowDescription::kTwoRow);
 }
 
 MultiRowForm *Application::threeRowForm()
 {
-    if (m_threeRow)
-        return m_threeRow;
-    m_threeRow = new MultiRowForm(MultiRowDescription::kThreeRow,
-                                  new MultiRowExercise(MultiRowExercise::kThreeRow, m_services));
-    returnsToMenu(m_threeRow);
-    return m_threeRow;
+    return multiRowForm(m_threeRow, MultiRowDescription::kThreeRow);
+}
+
+MultiRowForm *Application::multiRowForm(MultiRowForm *&form,
+                                        const MultiRowDescription &description)
+{
+    if (!form) {
+        form = new MultiRowForm(description, new MultiRowExercise(description.rules, m_services));
+        returnsToMenu(form);
+    }
+    return form;
 }
 
 void Application::returnsToMenu(ExerciseForm *form)

@@ -10,6 +10,7 @@
 class ExerciseForm;
 class InfoForm;
 class MultiRowForm;
+struct MultiRowDescription;
 class OneRowForm;
 class StartMenuForm;
 
@@ -45,6 +46,7 @@ private:
     void switchTo(QWidget *from, QWidget *to);
     // Every exercise form returns to the start menu with "Ende".
     void returnsToMenu(ExerciseForm *form);
+    MultiRowForm *multiRowForm(MultiRowForm *&form, const MultiRowDescription &description);
 
     Services m_services;
     std::function<void()> m_quit;

@@ -1,20 +1,17 @@
 // The two-row form (Form2) and the three-row form (Form3), side by side:
 // their task areas, gap panels and which control shows which digit.
 
+#include "exerciselooks.h"
 #include "multirowdescription.h"
 
 namespace {
 
-using namespace colour;
+using namespace exerciselook;
 using Place = MultiRowExercise::Place;
 using DigitCell = MultiRowDescription::DigitCell;
 
-constexpr Look kGiven{.points = 24, .bold = true, .foreground = kNavy, .background = kWindow, .centred = true};
 constexpr Look kAnswer{.points = 24, .bold = true, .foreground = kNavy, .background = kPanel, .centred = true};
 constexpr Look kGap{.points = 24, .bold = true, .foreground = kRed, .background = kLightGrey, .centred = true};
-constexpr Look kFrame{.foreground = kBlack};
-constexpr Look kDot{.background = kNavy};
-constexpr Look kRule{.foreground = kBlack, .borderWidth = 3};
 
 constexpr int kCell = 495;
 constexpr int kPanelHidden = ExerciseModel::kGapPanelHiddenTop;

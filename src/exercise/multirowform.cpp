@@ -1,11 +1,13 @@
 #include "multirowform.h"
 
+#include "exerciselooks.h"
+
 #include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
 
-constexpr Look kCommand{.points = 9.75, .bold = true};
+using exerciselook::kCommand;
 
 // The same top row on both forms.
 const ControlSpec kCommands[] = {

@@ -1,23 +1,19 @@
 #include "onerowform.h"
 
+#include "exerciselooks.h"
 #include "onerowexercise.h"
 
 #include <array>
 
 namespace {
 
-using namespace colour;
+using namespace exerciselook;
 
-constexpr Look kCommand{.points = 9.75, .bold = true};
-constexpr Look kGiven{.points = 24, .bold = true, .foreground = kNavy, .background = kWindow, .centred = true};
 constexpr Look kProduct{.points = 24, .bold = true, .foreground = kCyan, .background = kPanel, .centred = true};
 constexpr Look kCarry{.points = 13.5, .bold = true, .foreground = kRed, .background = kPanel, .centred = true};
 constexpr Look kGapGiven{.points = 24, .bold = true, .foreground = kNavy, .background = kPanel, .centred = true};
 constexpr Look kGapProduct{.points = 24, .bold = true, .foreground = kNavy, .background = kWindow, .centred = true};
 constexpr Look kGapCarry{.points = 13.5, .bold = true, .foreground = kRed, .background = kWindow, .centred = true};
-constexpr Look kFrame{.foreground = kBlack};
-constexpr Look kDot{.background = kNavy};
-constexpr Look kRule{.foreground = kBlack, .borderWidth = 3};
 
 constexpr auto L = ControlKind::Label;
 constexpr auto A = ControlKind::AnswerCell;
