@@ -6,6 +6,7 @@
 #include "systemrandom.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -60,6 +61,9 @@ int main(int argc, char *argv[])
     // One look on every desktop: the windows' colours come from the program,
     // not from the desktop theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Docks and task bars match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SM_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/" SM_APP_ID ".svg")));
 
     QtDialogs dialogs;
     SystemRandom random;
