@@ -1,0 +1,119 @@
+#!/usr/bin/python3
+"""The Debian package as a school's technician gets it: built from the build
+tree, clean for lintian, holding exactly the program, its menu entry,
+metainfo, icons and documents, depending on what it loads, and, unpacked into
+a private root, started the way the menu entry starts it: the start menu
+comes up with the package's window icon."""
+
+import configparser
+import os
+import shutil
+import subprocess
+import tempfile
+
+from e2elib import MENU_TITLE, Session, check, failure_screenshot, run
+
+APP_ID = "io.github.team_schriftliche_multiplikation.trainer"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+EXPECTED_FILES = {
+    "usr/bin/schriftliche-multiplikation",
+    f"usr/share/applications/{APP_ID}.desktop",
+    f"usr/share/metainfo/{APP_ID}.metainfo.xml",
+    f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+    *(f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES),
+    "usr/share/man/man1/schriftliche-multiplikation.1.gz",
+    "usr/share/doc/schriftliche-multiplikation/copyright",
+    "usr/share/doc/schriftliche-multiplikation/changelog.gz",
+}
+# Loaded at run time, so no library dependency names them.
+RUNTIME_PACKAGES = ("fonts-liberation", "qt6-translations-l10n")
+LIBRARY_PACKAGES = ("libqt6widgets6", "libqt6svg6")
+
+
+def command(*cmd, timeout=120):
+    result = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
+    check(result.returncode == 0,
+          f"{' '.join(cmd)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def build_package(build_dir, out_dir):
+    """What `cmake --build build --target package` makes, written to out_dir so
+    that nothing in the build tree changes while other tests run."""
+    command("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir,
+            timeout=300)
+    debs = [f for f in os.listdir(out_dir) if f.endswith(".deb")]
+    check(len(debs) == 1, f"cpack made {debs}")
+    return os.path.join(out_dir, debs[0])
+
+
+def check_contents(deb):
+    files = set()
+    for line in command("dpkg", "-c", deb).splitlines():
+        mode, owner, _size, _date, _time, path = line.split(None, 5)
+        check(owner == "root/root", f"{path} belongs to {owner}")
+        if not mode.startswith("d"):
+            files.add(path.removeprefix("./"))
+    check(files == EXPECTED_FILES,
+          f"the package holds more: {sorted(files - EXPECTED_FILES)}, "
+          f"misses: {sorted(EXPECTED_FILES - files)}")
+
+
+def check_dependencies(deb):
+    """The package names what it needs, and all of it is here, so the
+    unpacked program runs against the system's own packages."""
+    depends = command("dpkg-deb", "-f", deb, "Depends")
+    names = [group.split()[0] for group in depends.replace("|", ",").split(",") if group.strip()]
+    for name in RUNTIME_PACKAGES + LIBRARY_PACKAGES:
+        check(name in names, f"Depends lacks {name}: {depends}")
+    for name in names:
+        status = subprocess.run(["dpkg-query", "-W", "-f=${Status}", name],
+                                capture_output=True, text=True).stdout
+        check(status == "install ok installed", f"the dependency {name} is not installed")
+
+
+def menu_entry_command(root):
+    """The program the menu entry starts, as a desktop would find it on PATH."""
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(os.path.join(root, f"usr/share/applications/{APP_ID}.desktop"), encoding="utf-8")
+    desktop = entry["Desktop Entry"]
+    check(desktop["Icon"] == APP_ID, f"the menu entry's icon is {desktop['Icon']}")
+    program = shutil.which(desktop["Exec"].split()[0], path=os.path.join(root, "usr/bin"))
+    check(program is not None, f"the menu entry starts '{desktop['Exec']}', not in usr/bin")
+    return program
+
+
+def start_from_menu_entry(program):
+    with Session(program) as session:
+        try:
+            menu = session.wait_window(MENU_TITLE)
+            check((menu.rect.w, menu.rect.h) == (420, 447), f"the start menu is {menu.rect}")
+            icon = session.run("xprop", "-id", str(menu.wid), "_NET_WM_ICON")
+            check("Icon (" in icon, "the start menu has no window icon")
+            menu.request_close()
+            check(session.wait_exit() == 0, "the program did not exit with code 0")
+        except Exception:
+            failure_screenshot(session)
+            raise
+
+
+def body(build_dir):
+    tmp = tempfile.mkdtemp(prefix="sm-package-")
+    try:
+        deb = build_package(os.path.abspath(build_dir), os.path.join(tmp, "out"))
+        # No errors and no warnings; notes for information are allowed.
+        command("lintian", "--fail-on", "error,warning", deb)
+        check_contents(deb)
+        check_dependencies(deb)
+        root = os.path.join(tmp, "root")
+        command("dpkg-deb", "-x", deb, root)
+        start_from_menu_entry(menu_entry_command(root))
+        print(f"{os.path.basename(deb)}: lintian clean, {len(EXPECTED_FILES)} files, "
+              "started from its menu entry")
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    run(body, "BUILD_DIR")
