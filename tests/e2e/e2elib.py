@@ -54,9 +54,26 @@ class Rect(NamedTuple):
     def centre(self):
         return self.x + self.w // 2, self.y + self.h // 2
 
-    def offset(self, left, top, width, height):
-        """A rectangle given in twips relative to this one, on the screen."""
-        return Rect(self.x + px(left), self.y + px(top), px(width), px(height))
+    def offset(self, left, top, width, height, scale=1.0):
+        """A rectangle given in twips relative to this one, on the screen, where
+        the program draws `scale` device pixels to one of its pixels."""
+        def device(twips):
+            return round(px(twips) * scale)
+        return Rect(self.x + device(left), self.y + device(top), device(width), device(height))
+
+
+class Screen(NamedTuple):
+    """How the screen is presented to the program: the X server's resolution
+    (its physical size), the desktop's scale setting (the X resource Xft.dpi,
+    which desktops set and Qt follows) and the program's own QT_SCALE_FACTOR."""
+    dpi: int = 96
+    xft_dpi: int = 0  # 0: the resource is not set
+    scale_factor: float = 0  # 0: QT_SCALE_FACTOR is not set
+
+    @property
+    def scale(self):
+        """Device pixels to one pixel of the program's layout."""
+        return (self.xft_dpi or 96) / 96 * (self.scale_factor or 1)
 
 
 def wait_for(probe, what, timeout=STEP_TIMEOUT, interval=0.05, explain=None):
@@ -162,7 +179,7 @@ class Window:
 
     def at(self, left, top, width, height):
         """A control's rectangle on the screen, from its twips in this window."""
-        return self.rect.offset(left, top, width, height)
+        return self.rect.offset(left, top, width, height, self.session.screen.scale)
 
     def size_hints(self):
         """(minimum, maximum) size as the program asks the window manager."""
@@ -197,10 +214,11 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable):
+    def __init__(self, executable, screen=Screen()):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
+        self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="sm-e2e-")
         os.chmod(self.tmp, 0o700)
         self.xvfb = self.bus = self.app = None
@@ -239,7 +257,8 @@ class Session:
             with open(os.path.join(self.tmp, "xvfb.log"), "wb") as log:
                 self.xvfb = subprocess.Popen(
                     ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", "96", "-nolisten", "tcp",
+                     f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", str(self.screen.dpi),
+                     "-nolisten", "tcp",
                      "-noreset"],
                     pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
             os.close(write_end)
@@ -250,6 +269,10 @@ class Session:
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
         os.environ["DISPLAY"] = self.display  # for AT-SPI in this process
+        if self.screen.xft_dpi:
+            # As a desktop sets its scale; -noreset keeps it for later clients.
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {self.screen.xft_dpi}\n",
+                           env=self.env, text=True, check=True, timeout=STEP_TIMEOUT)
 
     @staticmethod
     def _read_display_number(fd):
@@ -281,8 +304,15 @@ class Session:
     def start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if self.screen.scale_factor:
+            env["QT_SCALE_FACTOR"] = str(self.screen.scale_factor)
         self.app = subprocess.Popen([self.executable], env=env, stdin=subprocess.DEVNULL)
         self._atspi = None
+
+    def restart_program(self):
+        """Ends the program and starts it afresh on the same display."""
+        _stop(self.app)
+        self.start_program()
 
     def wait_exit(self, timeout=EXIT_TIMEOUT):
         """The program's exit code once it has ended by itself."""
@@ -471,10 +501,11 @@ class Accessibility:
 
 MENU_TITLE = "Schriftliche Multiplikation"
 MENU_PICTURES = {"Ende": (720, 840), "einreihig": (1680, 840), "zweireihig": (2880, 840),
-                 "dreireihig": (4080, 840)}
+                 "dreireihig": (4080, 840), "Info": (5040, 840)}
 ONE_ROW_TITLE = "Einreihige Multiplikation"
 TWO_ROW_TITLE = "Zweireihige Multiplikation"
 THREE_ROW_TITLE = "Dreireihige Multiplikation"
+INFO_TITLE = "Programm-Info"
 # The top row of buttons: (Left, Width) in twips.
 ONE_ROW_BUTTONS = {name: (960 + 840 * i, 855) for i, name in
                    enumerate(["Ende", "Hilfe", "mal E", "mal Z", "mal H", "Lücke", "Blatt"])}
@@ -533,7 +564,7 @@ class ExerciseForm:
         """The label at a twips rectangle of the window (or of a panel, given
         as its node), with its node when it is shown."""
         within = panel or self.node
-        rect = within.rect.offset(left, top, width, height) if panel else \
+        rect = within.rect.offset(left, top, width, height, self.session.screen.scale) if panel else \
             self.window.at(left, top, width, height)
         return Cell(rect, self.atspi.label_at(rect, within))
 
@@ -760,10 +791,12 @@ def send_close_request(display, wid):
         xlib.XCloseDisplay(dpy)
 
 
-def main(test):
-    """Runs test(session) against the executable named on the command line."""
-    if len(sys.argv) != 2:
-        sys.exit(f"usage: {sys.argv[0]} PATH/TO/schriftliche-multiplikation")
+def run(body, usage="PATH/TO/schriftliche-multiplikation"):
+    """Runs body(*arguments of the command line) within the test's time limit,
+    in a D-Bus session of its own; a TestFailure ends the process with 1."""
+    count = usage.count(" ") + 1
+    if len(sys.argv) != count + 1:
+        sys.exit(f"usage: {sys.argv[0]} {usage}")
     _private_bus()
     started = time.monotonic()
 
@@ -775,17 +808,28 @@ def main(test):
     signal.signal(signal.SIGTERM, give_up)
     signal.alarm(TEST_TIMEOUT)
     try:
-        with Session(os.path.abspath(sys.argv[1])) as session:
-            try:
-                test(session)
-            except Exception:
-                # The screen as it was, beside the test's other output in the build tree.
-                shot = os.path.abspath(os.path.splitext(os.path.basename(sys.argv[0]))[0]
-                                       + "-failure.png")
-                session.screenshot(shot)
-                print(f"screen at the failure: {shot}", file=sys.stderr)
-                raise
+        body(*sys.argv[1:])
     except TestFailure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1)
     print(f"passed in {time.monotonic() - started:.1f} s")
+
+
+def failure_screenshot(session):
+    """The screen as it was, beside the test's other output in the build tree."""
+    shot = os.path.abspath(os.path.splitext(os.path.basename(sys.argv[0]))[0] + "-failure.png")
+    session.screenshot(shot)
+    print(f"screen at the failure: {shot}", file=sys.stderr)
+
+
+def main(test):
+    """Runs test(session) against the executable named on the command line."""
+    def body(executable):
+        with Session(os.path.abspath(executable)) as session:
+            try:
+                test(session)
+            except Exception:
+                failure_screenshot(session)
+                raise
+
+    run(body)

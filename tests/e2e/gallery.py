@@ -1,0 +1,79 @@
+"""Every window of the program as the README's gallery shows it: the file name
+of its screenshot and the way a pupil or teacher reaches it from the start
+menu of a freshly started program. The screenshot script and the scaling test
+go through all of them, so a new window (or a new state of one) is one entry
+in WINDOWS.
+
+Windows are reached with clicks placed by twips and found by their titles
+only: unlike the accessibility tree, these follow the program when it is
+scaled."""
+
+import subprocess
+import time
+from typing import Callable, NamedTuple
+
+from e2elib import (INFO_TITLE, MENU_TITLE, MULTI_ROW_BUTTONS, ONE_ROW_BUTTONS, ONE_ROW_TITLE,
+                    STEP_TIMEOUT, THREE_ROW_TITLE, TWO_ROW_TITLE, TestFailure, menu_picture)
+
+
+class Shot(NamedTuple):
+    file: str  # under docs/screenshots/
+    reach: Callable  # reach(session) -> the Window to take, once it has settled
+
+
+def capture(session, window):
+    """The window's pixels as a PNG, as `import -window` takes them."""
+    return subprocess.run(["import", "-window", str(window.wid), "png:-"], env=session.env,
+                          capture_output=True, check=True, timeout=60).stdout
+
+
+def settled(session, window, before=None, timeout=STEP_TIMEOUT):
+    """Waits until the window shows the same picture twice in a row (and one
+    other than `before`, the picture before a click); returns that picture."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        shot = capture(session, window)
+        if shot == last and shot != before:
+            return shot
+        last = shot
+        time.sleep(0.15)
+    raise TestFailure(f"'{window.title}' did not settle within {timeout:.0f} s")
+
+
+def _menu(session):
+    window = session.wait_window(MENU_TITLE)
+    settled(session, window)
+    return window
+
+
+def _from_menu(picture, title, buttons=(), button_table=ONE_ROW_BUTTONS):
+    """A window opened by a picture of the start menu, then the buttons of its
+    top row clicked in turn."""
+    def reach(session):
+        menu = _menu(session)
+        session.click(menu_picture(menu, picture))
+        window = session.wait_window(title)
+        shot = settled(session, window)
+        for name in buttons:
+            left, width = button_table[name]
+            session.click(window.at(left, 120, width, 495))
+            shot = settled(session, window, before=shot)
+        return window
+    return reach
+
+
+def _multi_row(picture, title, buttons=()):
+    return _from_menu(picture, title, buttons, MULTI_ROW_BUTTONS)
+
+
+WINDOWS = [
+    Shot("start-menu.png", _menu),
+    Shot("one-row.png", _from_menu("einreihig", ONE_ROW_TITLE)),
+    Shot("gap-task.png", _from_menu("einreihig", ONE_ROW_TITLE, ["Lücke"])),
+    Shot("two-row.png", _multi_row("zweireihig", TWO_ROW_TITLE)),
+    Shot("two-row-gaps.png", _multi_row("zweireihig", TWO_ROW_TITLE, ["Lücke"])),
+    Shot("three-row-staircase.png", _multi_row("dreireihig", THREE_ROW_TITLE, ["Treppe"])),
+    Shot("three-row-gaps.png", _multi_row("dreireihig", THREE_ROW_TITLE, ["Lücke"])),
+    Shot("info.png", _from_menu("Info", INFO_TITLE)),
+]
