@@ -401,7 +401,7 @@ class Session:
     @property
     def atspi(self):
         if self._atspi is None:
-            self._atspi = Accessibility(self.app.pid)
+            self._atspi = Accessibility(self.app.pid, self.screen.scale)
         return self._atspi
 
 
@@ -413,11 +413,16 @@ class Node(NamedTuple):
 
 
 class Accessibility:
-    """The program as a screen reader sees it."""
+    """The program as a screen reader sees it.
 
-    def __init__(self, pid):
+    Qt reports boxes in its own pixels, not in the screen's: on a scaled screen
+    they are brought to the screen's pixels here, so they compare with what X
+    shows."""
+
+    def __init__(self, pid, scale=1.0):
         import pyatspi  # Debian's python3-pyatspi; needs DISPLAY and the session bus
         self.pyatspi = pyatspi
+        self.scale = scale
 
         def find():
             for app in pyatspi.Registry.getDesktop(0):
@@ -434,7 +439,7 @@ class Accessibility:
         acc.clearCache()  # captions change all the time; never answer from the cache
         try:
             e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-            rect = Rect(e.x, e.y, e.width, e.height)
+            rect = Rect(*(round(v * self.scale) for v in (e.x, e.y, e.width, e.height)))
         except NotImplementedError:
             rect = Rect(0, 0, 0, 0)
         return Node(acc.getRoleName(), acc.name or "", rect, acc)

@@ -4,9 +4,10 @@ menu of a freshly started program. The screenshot script and the scaling test
 go through all of them, so a new window (or a new state of one) is one entry
 in WINDOWS.
 
-Windows are reached with clicks placed by twips and found by their titles
-only: unlike the accessibility tree, these follow the program when it is
-scaled."""
+Windows are reached with clicks placed by twips and found by their titles,
+and taken once their picture stands still. A way that has to read the screen
+first (points before a reward) may use the helpers of e2elib, which work on a
+scaled screen as well."""
 
 import subprocess
 import time
