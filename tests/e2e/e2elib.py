@@ -258,8 +258,7 @@ class Session:
                 self.xvfb = subprocess.Popen(
                     ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                      f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", str(self.screen.dpi),
-                     "-nolisten", "tcp",
-                     "-noreset"],
+                     "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
             os.close(write_end)
             try:
@@ -569,8 +568,10 @@ class ExerciseForm:
         """The label at a twips rectangle of the window (or of a panel, given
         as its node), with its node when it is shown."""
         within = panel or self.node
-        rect = within.rect.offset(left, top, width, height, self.session.screen.scale) if panel else \
-            self.window.at(left, top, width, height)
+        if panel:
+            rect = within.rect.offset(left, top, width, height, self.session.screen.scale)
+        else:
+            rect = self.window.at(left, top, width, height)
         return Cell(rect, self.atspi.label_at(rect, within))
 
     def caption(self, cell):
