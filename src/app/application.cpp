@@ -5,12 +5,14 @@
 #include "onerowform.h"
 #include "startmenu.h"
 #include "startmenuform.h"
+#include "worksheetmodel.h"
 
 #include <QCoreApplication>
 
-Application::Application(Services services, QObject *parent)
+Application::Application(Services services, Devices devices, QObject *parent)
     : QObject(parent)
     , m_services(services)
+    , m_devices(devices)
     , m_quit([] { QCoreApplication::quit(); })
 {
 }
@@ -47,6 +49,7 @@ OneRowForm *Application::oneRowForm()
     if (m_oneRow)
         return m_oneRow;
     m_oneRow = new OneRowForm(new OneRowExercise(m_services));
+    m_oneRow->attachWorksheet(worksheet(sheetkinds::kOneRow, [] { return false; }));
     connect(m_oneRow, &OneRowForm::finished, this, [this] { switchTo(m_oneRow, startMenu()); });
     return m_oneRow;
 }
@@ -83,6 +86,12 @@ void Application::exitWithQuestion()
 {
     if (startmenu::confirmExit(m_services.dialogs))
         m_quit();
+}
+
+WorksheetModel *Application::worksheet(const SheetKind &kind, std::function<bool()> staircase)
+{
+    return new WorksheetModel(kind, m_services, m_devices, [this] { return printLocked(); },
+                              std::move(staircase));
 }
 
 void Application::switchTo(QWidget *from, QWidget *to)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices.h"
 #include "services.h"
 
 #include <QObject>
@@ -10,6 +11,8 @@
 class InfoForm;
 class OneRowForm;
 class StartMenuForm;
+class WorksheetModel;
+struct SheetKind;
 
 // Owns the windows of the program, each created once on first use, and
 // moves between them.
@@ -18,7 +21,7 @@ class Application : public QObject
     Q_OBJECT
 
 public:
-    explicit Application(Services services, QObject *parent = nullptr);
+    Application(Services services, Devices devices, QObject *parent = nullptr);
     ~Application() override;
 
     // Shows the start menu, centred.
@@ -39,8 +42,11 @@ private:
     InfoForm *ensureInfo();
     void exitWithQuestion();
     void switchTo(QWidget *from, QWidget *to);
+    // A form's worksheet; staircase tells the form's layout of partial products.
+    WorksheetModel *worksheet(const SheetKind &kind, std::function<bool()> staircase);
 
     Services m_services;
+    Devices m_devices;
     std::function<void()> m_quit;
     StartMenuForm *m_menu = nullptr;
     OneRowForm *m_oneRow = nullptr;

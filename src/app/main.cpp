@@ -1,5 +1,7 @@
 #include "application.h"
+#include "qtclipboard.h"
 #include "qtdialogs.h"
+#include "qtprinter.h"
 #include "systemclock.h"
 #include "systemrandom.h"
 
@@ -32,7 +34,9 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SystemRandom random;
     SystemClock clock;
-    Application trainer({dialogs, random, clock});
+    QtPrinter printer;
+    QtClipboard clipboard;
+    Application trainer({dialogs, random, clock}, {printer, clipboard});
     trainer.start();
     return app.exec();
 }

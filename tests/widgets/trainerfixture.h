@@ -2,7 +2,9 @@
 
 #include "application.h"
 #include "qtdialogs.h"
+#include "scriptedclipboard.h"
 #include "scripteddialogs.h"
+#include "scriptedprinter.h"
 #include "scriptedrandom.h"
 
 #include <QLabel>
@@ -18,7 +20,8 @@ class OneRowExercise;
 class OneRowForm;
 
 // One whole program per test function: scripted boxes (or Qt's real ones),
-// a scripted random source and a standing clock.
+// a scripted random source, a standing clock, and a printer and clipboard
+// that only record what they get.
 class Trainer
 {
 public:
@@ -43,6 +46,8 @@ public:
     QtDialogs realDialogs;
     ScriptedRandom random;
     FixedClock clock;
+    ScriptedPrinter printer;
+    ScriptedClipboard clipboard;
     int quitCalls = 0;
 
 private:
