@@ -11,9 +11,11 @@ WorksheetPanel::WorksheetPanel(FormBase &form, WorksheetModel *model)
     , m_model(model)
     , m_list(form.controls().get<QListWidget>(QStringLiteral("Liste5")))
 {
-    // The sheet's lines end in their gaps of spaces; they would only ever
-    // scroll blank columns into view.
+    // The sheet's lines end in their gaps of spaces, which may run past the
+    // list's edge: they are cut there, never shortened with an ellipsis, and
+    // never scrolled into view.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setTextElideMode(Qt::ElideNone);
     form.onClick("Befehl14", [model] { model->build(); });
     form.onClick("Befehl16", [model] { model->close(); });
     form.onClick("Befehl17", [model] { model->printTaskSheet(); });
