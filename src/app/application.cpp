@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "infoform.h"
+#include "multirowform.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
 #include "startmenu.h"
@@ -20,6 +21,8 @@ Application::Application(Services services, Devices devices, QObject *parent)
 Application::~Application()
 {
     delete m_info;
+    delete m_threeRow;
+    delete m_twoRow;
     delete m_oneRow;
     delete m_menu;
 }
@@ -40,6 +43,9 @@ StartMenuForm *Application::startMenu()
     connect(m_menu, &StartMenuForm::exitChosen, this, &Application::exitWithQuestion);
     connect(m_menu, &StartMenuForm::closeChosen, this, [this] { m_quit(); });
     connect(m_menu, &StartMenuForm::oneRowChosen, this, [this] { switchTo(m_menu, oneRowForm()); });
+    connect(m_menu, &StartMenuForm::twoRowChosen, this, [this] { switchTo(m_menu, twoRowForm()); });
+    connect(m_menu, &StartMenuForm::threeRowChosen, this,
+            [this] { switchTo(m_menu, threeRowForm()); });
     connect(m_menu, &StartMenuForm::infoChosen, this, &Application::showInfo);
     return m_menu;
 }
@@ -50,8 +56,36 @@ OneRowForm *Application::oneRowForm()
         return m_oneRow;
     m_oneRow = new OneRowForm(new OneRowExercise(m_services));
     m_oneRow->attachWorksheet(worksheet(sheetkinds::kOneRow, [] { return false; }));
-    connect(m_oneRow, &OneRowForm::finished, this, [this] { switchTo(m_oneRow, startMenu()); });
+    returnsToMenu(m_oneRow);
     return m_oneRow;
+}
+
+MultiRowForm *Application::twoRowForm()
+{
+    return multiRowForm(m_twoRow, MultiRowDescription::kTwoRow, sheetkinds::kTwoRow);
+}
+
+MultiRowForm *Application::threeRowForm()
+{
+    return multiRowForm(m_threeRow, MultiRowDescription::kThreeRow, sheetkinds::kThreeRow);
+}
+
+MultiRowForm *Application::multiRowForm(MultiRowForm *&form,
+                                        const MultiRowDescription &description,
+                                        const SheetKind &sheet)
+{
+    if (!form) {
+        auto *exercise = new MultiRowExercise(description.rules, m_services);
+        form = new MultiRowForm(description, exercise);
+        form->attachWorksheet(worksheet(sheet, [exercise] { return exercise->staircase(); }));
+        returnsToMenu(form);
+    }
+    return form;
+}
+
+void Application::returnsToMenu(ExerciseForm *form)
+{
+    connect(form, &ExerciseForm::finished, this, [this, form] { switchTo(form, startMenu()); });
 }
 
 InfoForm *Application::infoWindow() const

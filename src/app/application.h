@@ -8,7 +8,10 @@
 
 #include <functional>
 
+class ExerciseForm;
 class InfoForm;
+class MultiRowForm;
+struct MultiRowDescription;
 class OneRowForm;
 class StartMenuForm;
 class WorksheetModel;
@@ -29,6 +32,8 @@ public:
 
     StartMenuForm *startMenu();
     OneRowForm *oneRowForm();
+    MultiRowForm *twoRowForm();
+    MultiRowForm *threeRowForm();
     // Nullptr while the info window does not exist.
     InfoForm *infoWindow() const;
     // The print-mode setting; creates the info window hidden if need be.
@@ -42,6 +47,10 @@ private:
     InfoForm *ensureInfo();
     void exitWithQuestion();
     void switchTo(QWidget *from, QWidget *to);
+    // Every exercise form returns to the start menu with "Ende".
+    void returnsToMenu(ExerciseForm *form);
+    MultiRowForm *multiRowForm(MultiRowForm *&form, const MultiRowDescription &description,
+                               const SheetKind &sheet);
     // A form's worksheet; staircase tells the form's layout of partial products.
     WorksheetModel *worksheet(const SheetKind &kind, std::function<bool()> staircase);
 
@@ -50,5 +59,7 @@ private:
     std::function<void()> m_quit;
     StartMenuForm *m_menu = nullptr;
     OneRowForm *m_oneRow = nullptr;
+    MultiRowForm *m_twoRow = nullptr;
+    MultiRowForm *m_threeRow = nullptr;
     QPointer<InfoForm> m_info;
 };

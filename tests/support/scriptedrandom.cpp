@@ -1,5 +1,6 @@
 #include "scriptedrandom.h"
 
+#include <QString>
 #include <QtGlobal>
 
 double ScriptedRandom::next()
@@ -29,4 +30,14 @@ void ScriptedRandom::queueOneRowTask(int multiplicand, int multiplier)
     queue(multiplicand / 10 % 10, 10);
     queue(multiplicand % 10, 9, 1);
     queue(multiplier, 8, 2);
+}
+
+void ScriptedRandom::queueMultiRowTask(int multiplicand, int multiplier)
+{
+    queue(multiplicand / 1000, 5, 5);
+    queue(multiplicand / 100 % 10, 10);
+    queue(multiplicand / 10 % 10, 10);
+    queue(multiplicand % 10, 4, 1);
+    for (const QChar digit : QString::number(multiplier))
+        queue(digit.digitValue(), 8, 2);
 }

@@ -19,6 +19,9 @@ public:
     void queue(int wanted, int count, int offset = 0);
     // Queues a one-row task n x m: the draws a, b, c, d and m.
     void queueOneRowTask(int multiplicand, int multiplier);
+    // Queues a two- or three-row task: the draws d1 to d4, then each
+    // multiplier digit from the highest place down.
+    void queueMultiRowTask(int multiplicand, int multiplier);
 
     QList<double> values;
     QList<int> reseeds;

@@ -2,6 +2,7 @@
 
 #include "activationtracker.h"
 #include "digitdata.h"
+#include "multirowform.h"
 #include "onerowform.h"
 #include "startmenuform.h"
 
@@ -66,6 +67,21 @@ bool Trainer::openOneRow(int multiplicand, int multiplier)
     kit::click(menu(), "Bild1");
     // Exactly one task is drawn for the window that is shown.
     return QTest::qWaitForWindowActive(oneRow()) && random.values.isEmpty();
+}
+
+MultiRowForm *Trainer::multiRow(int rows)
+{
+    return rows == 2 ? m_app->twoRowForm() : m_app->threeRowForm();
+}
+
+bool Trainer::openMultiRow(int rows, int multiplicand, int multiplier)
+{
+    m_app->start();
+    if (!QTest::qWaitForWindowActive(menu()))
+        return false;
+    random.queueMultiRowTask(multiplicand, multiplier);
+    kit::click(menu(), rows == 2 ? "Bild2" : "Bild6");
+    return QTest::qWaitForWindowActive(multiRow(rows)) && random.values.isEmpty();
 }
 
 void Trainer::shutDown()

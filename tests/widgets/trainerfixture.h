@@ -16,6 +16,7 @@
 #include <memory>
 
 class QMimeData;
+class MultiRowForm;
 class OneRowExercise;
 class OneRowForm;
 
@@ -38,6 +39,12 @@ public:
     // Start menu shown, then "einreihig": Form1 shows and draws the task
     // n x m. False when a window did not become active or the draw differed.
     [[nodiscard]] bool openOneRow(int multiplicand, int multiplier);
+
+    // The two-row (rows = 2) or three-row form (rows = 3).
+    MultiRowForm *multiRow(int rows);
+    // Start menu shown, then "zweireihig" or "dreireihig": the form shows and
+    // draws the task; false as for openOneRow.
+    [[nodiscard]] bool openMultiRow(int rows, int multiplicand, int multiplier);
 
     // Deletes the program; afterwards no window of it may stay on screen.
     void shutDown();

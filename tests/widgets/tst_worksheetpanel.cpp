@@ -1,8 +1,10 @@
-// The worksheet panel of the one-row form: "Blatt" and "Abbruch", the sheet
-// kept while the form is away, and the print and copy buttons with the lock
-// of the program-info window. Printer and clipboard only record.
+// The worksheet panel of the exercise forms: "Blatt" and "Abbruch", the sheet
+// kept while the form is away, the print and copy buttons with the lock of the
+// program-info window, and the two- and three-row sheets following their
+// form's layout. Printer and clipboard only record.
 
 #include "infoform.h"
+#include "multirowform.h"
 #include "onerowform.h"
 #include "sheetdocuments.h"
 #include "trainerfixture.h"
@@ -219,6 +221,59 @@ private Q_SLOTS:
                  sheetdocuments::taskSheet(sheetkinds::kOneRow, sheet));
         QCOMPARE(sheetLines(t.oneRow()), sheet);
         QVERIFY(t.oneRow()->isVisible());
+    }
+
+    // Each multi-row form builds its own sheet, in the layout chosen on it
+    // when "Blatt" is pressed; a later switch leaves the sheet as it is.
+    void multiRowSheetsFollowTheLayout_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("flush");     // line 3, the first partial products
+        QTest::addColumn<QString>("staircase");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Form2, 550 x 66") << 2 << 5 * 18 << 40 << QStringLiteral(" 33000  ").repeated(6)
+                                         << QStringLiteral(" 3300   ").repeated(6)
+                                         << QStringLiteral("Zweireihige Multiplikation");
+        QTest::newRow("Form3, 550 x 666") << 3 << 4 * 16 << 36 << QStringLiteral(" 330000     ").repeated(4)
+                                          << QStringLiteral(" 3300       ").repeated(4)
+                                          << QStringLiteral("Dreireihige Multiplikation");
+    }
+
+    void multiRowSheetsFollowTheLayout()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, draws);
+        QFETCH(int, lineCount);
+        QFETCH(QString, flush);
+        QFETCH(QString, staircase);
+        QFETCH(QString, title);
+        Trainer &t = *m_trainer;
+        QVERIFY(t.openMultiRow(rows, 5678, rows == 2 ? 34 : 345));
+        QWidget *form = t.multiRow(rows);
+        for (int i = 0; i < draws; ++i)
+            t.random.values.append(0.5);
+        kit::click(form, "Befehl14");
+        QCOMPARE(sheetLines(form).size(), lineCount);
+        QCOMPARE(sheetLines(form).at(3), flush);
+        QCOMPARE(left(form, "Bild3"), kit::px(960));
+
+        kit::click(form, "Befehl12"); // "Treppe"
+        QCOMPARE(sheetLines(form).at(3), flush);
+        for (int i = 0; i < draws; ++i)
+            t.random.values.append(0.5);
+        kit::click(form, "Befehl14");
+        QCOMPARE(sheetLines(form).at(3), staircase);
+
+        t.dialogs.inputs = {QStringLiteral("Lehrer")};
+        t.dialogs.answers = {DialogAnswer::Yes};
+        kit::click(form, "Befehl18");
+        QCOMPARE(t.dialogs.inputRequests.at(0).title, title);
+        QCOMPARE(t.printer.printed.size(), 1);
+        QCOMPARE(t.printer.printed[0].name, title + QStringLiteral(" (Lösungsblatt)"));
+        // The one-row form has a sheet of its own, still empty.
+        QCOMPARE(sheetList(t.oneRow())->count(), 0);
     }
 
     void kopierenCopiesWithoutALock()
