@@ -33,19 +33,13 @@ def test(session):
     sheet = Worksheet(form)
     lines = sheet.build()
 
-    print_sheet(sheet, "Aufgaben drucken", "Das Rechenblatt jetzt ausdrucken?",
-                "Das Rechenblatt wird gedruckt ...")
-    check(pdf_title(OUTPUT) == "Einreihige Multiplikation (Rechenblatt)",
-          f"the job is called '{pdf_title(OUTPUT)}'")
-    pages = check_printed(OUTPUT, task_sheet(lines))
-    check(pages == 2, f"the task sheet took {pages} pages")
-
-    print_sheet(sheet, "Lösungen drucken", "Das Lösungsblatt jetzt ausdrucken?",
-                "Das Lösungsblatt wird gedruckt ...")
-    check(pdf_title(OUTPUT) == "Einreihige Multiplikation (Lösungsblatt)",
-          f"the job is called '{pdf_title(OUTPUT)}'")
-    pages = check_printed(OUTPUT, solution_sheet(lines))
-    check(pages == 2, f"the solution sheet took {pages} pages")
+    for button, word, expected in (("Aufgaben drucken", "Rechenblatt", task_sheet(lines)),
+                                   ("Lösungen drucken", "Lösungsblatt", solution_sheet(lines))):
+        print_sheet(sheet, button, f"Das {word} jetzt ausdrucken?", f"Das {word} wird gedruckt ...")
+        title = pdf_title(OUTPUT)
+        check(title == f"Einreihige Multiplikation ({word})", f"the job is called '{title}'")
+        pages = check_printed(OUTPUT, expected)
+        check(pages == 2, f"the {word} took {pages} pages")
 
     # The sheet is still shown, unchanged.
     check(sheet.lines() == lines, "printing changed the sheet")
