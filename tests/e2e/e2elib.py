@@ -197,7 +197,7 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable):
+    def __init__(self, executable, env=None):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
@@ -207,6 +207,7 @@ class Session:
         self.display = None
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         self.env["XDG_RUNTIME_DIR"] = self.tmp
+        self.env.update(env or {})
         self._atspi = None
 
     def __enter__(self):
@@ -760,8 +761,9 @@ def send_close_request(display, wid):
         xlib.XCloseDisplay(dpy)
 
 
-def main(test):
-    """Runs test(session) against the executable named on the command line."""
+def main(test, env=None):
+    """Runs test(session) against the executable named on the command line,
+    with env added to the program's environment."""
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} PATH/TO/schriftliche-multiplikation")
     _private_bus()
@@ -775,7 +777,7 @@ def main(test):
     signal.signal(signal.SIGTERM, give_up)
     signal.alarm(TEST_TIMEOUT)
     try:
-        with Session(os.path.abspath(sys.argv[1])) as session:
+        with Session(os.path.abspath(sys.argv[1]), env) as session:
             try:
                 test(session)
             except Exception:
