@@ -6,12 +6,14 @@
 #include "onerowform.h"
 #include "startmenu.h"
 #include "startmenuform.h"
+#include "worksheetmodel.h"
 
 #include <QCoreApplication>
 
-Application::Application(Services services, QObject *parent)
+Application::Application(Services services, Devices devices, QObject *parent)
     : QObject(parent)
     , m_services(services)
+    , m_devices(devices)
     , m_quit([] { QCoreApplication::quit(); })
 {
 }
@@ -53,25 +55,29 @@ OneRowForm *Application::oneRowForm()
     if (m_oneRow)
         return m_oneRow;
     m_oneRow = new OneRowForm(new OneRowExercise(m_services));
+    m_oneRow->attachWorksheet(worksheet(sheetkinds::kOneRow, [] { return false; }));
     returnsToMenu(m_oneRow);
     return m_oneRow;
 }
 
 MultiRowForm *Application::twoRowForm()
 {
-    return multiRowForm(m_twoRow, MultiRowDescription::kTwoRow);
+    return multiRowForm(m_twoRow, MultiRowDescription::kTwoRow, sheetkinds::kTwoRow);
 }
 
 MultiRowForm *Application::threeRowForm()
 {
-    return multiRowForm(m_threeRow, MultiRowDescription::kThreeRow);
+    return multiRowForm(m_threeRow, MultiRowDescription::kThreeRow, sheetkinds::kThreeRow);
 }
 
 MultiRowForm *Application::multiRowForm(MultiRowForm *&form,
-                                        const MultiRowDescription &description)
+                                        const MultiRowDescription &description,
+                                        const SheetKind &sheet)
 {
     if (!form) {
-        form = new MultiRowForm(description, new MultiRowExercise(description.rules, m_services));
+        auto *exercise = new MultiRowExercise(description.rules, m_services);
+        form = new MultiRowForm(description, exercise);
+        form->attachWorksheet(worksheet(sheet, [exercise] { return exercise->staircase(); }));
         returnsToMenu(form);
     }
     return form;
@@ -114,6 +120,12 @@ void Application::exitWithQuestion()
 {
     if (startmenu::confirmExit(m_services.dialogs))
         m_quit();
+}
+
+WorksheetModel *Application::worksheet(const SheetKind &kind, std::function<bool()> staircase)
+{
+    return new WorksheetModel(kind, m_services, m_devices, [this] { return printLocked(); },
+                              std::move(staircase));
 }
 
 void Application::switchTo(QWidget *from, QWidget *to)

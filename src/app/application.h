@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices.h"
 #include "services.h"
 
 #include <QObject>
@@ -13,6 +14,8 @@ class MultiRowForm;
 struct MultiRowDescription;
 class OneRowForm;
 class StartMenuForm;
+class WorksheetModel;
+struct SheetKind;
 
 // Owns the windows of the program, each created once on first use, and
 // moves between them.
@@ -21,7 +24,7 @@ class Application : public QObject
     Q_OBJECT
 
 public:
-    explicit Application(Services services, QObject *parent = nullptr);
+    Application(Services services, Devices devices, QObject *parent = nullptr);
     ~Application() override;
 
     // Shows the start menu, centred.
@@ -46,9 +49,13 @@ private:
     void switchTo(QWidget *from, QWidget *to);
     // Every exercise form returns to the start menu with "Ende".
     void returnsToMenu(ExerciseForm *form);
-    MultiRowForm *multiRowForm(MultiRowForm *&form, const MultiRowDescription &description);
+    MultiRowForm *multiRowForm(MultiRowForm *&form, const MultiRowDescription &description,
+                               const SheetKind &sheet);
+    // A form's worksheet; staircase tells the form's layout of partial products.
+    WorksheetModel *worksheet(const SheetKind &kind, std::function<bool()> staircase);
 
     Services m_services;
+    Devices m_devices;
     std::function<void()> m_quit;
     StartMenuForm *m_menu = nullptr;
     OneRowForm *m_oneRow = nullptr;

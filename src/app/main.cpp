@@ -1,6 +1,8 @@
 #include "application.h"
 #include "commandline.h"
+#include "qtclipboard.h"
 #include "qtdialogs.h"
+#include "qtprinter.h"
 #include "startupguard.h"
 #include "systemclock.h"
 #include "systemrandom.h"
@@ -68,7 +70,9 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SystemRandom random;
     SystemClock clock;
-    Application trainer({dialogs, random, clock});
+    QtPrinter printer;
+    QtClipboard clipboard;
+    Application trainer({dialogs, random, clock}, {printer, clipboard});
     trainer.start();
     return app->exec();
 }

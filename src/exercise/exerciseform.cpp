@@ -3,6 +3,8 @@
 #include "answercell.h"
 #include "cell.h"
 #include "exercisemodel.h"
+#include "worksheetmodel.h"
+#include "worksheetpanel.h"
 
 #include <QLabel>
 
@@ -106,6 +108,12 @@ void ExerciseForm::attachModel(ExerciseModel *model)
     onClick("Befehl1", [this] { end(); });
     m_model = model;
     connect(model, &ExerciseModel::changed, this, &ExerciseForm::showModel);
+}
+
+void ExerciseForm::attachWorksheet(WorksheetModel *worksheet)
+{
+    worksheet->setParent(this);
+    new WorksheetPanel(*this, worksheet);
 }
 
 void ExerciseForm::bindCell(const char *name, const Cell &cell)

@@ -6,6 +6,7 @@
 #include <vector>
 
 class ExerciseModel;
+class WorksheetModel;
 struct Cell;
 
 // The window frame the three exercise forms share: side bars with the points
@@ -29,6 +30,10 @@ public:
 
     ExerciseForm(const QString &name, const QString &caption, int widthTwips, int heightTwips,
                  QWidget *parent = nullptr);
+
+    // Gives the worksheet panel and "Blatt" to the form's worksheet, which
+    // the form then owns.
+    void attachWorksheet(WorksheetModel *worksheet);
 
 Q_SIGNALS:
     // "Ende" or the close box: the start menu takes over.

@@ -23,10 +23,12 @@ public:
     // Left = (screen width - window width) / 2, Top = (screen height - window height) / divisor.
     void placeOnScreen(int topDivisor = 2);
 
+    // Runs the action when the named button, picture or clickable label is
+    // clicked. Public for the panels that bind a part of a window.
+    void onClick(const char *name, std::function<void()> action);
+
 protected:
     void buildControls(std::span<const ControlSpec> table);
-    // Runs the action when the named button, picture or clickable label is clicked.
-    void onClick(const char *name, std::function<void()> action);
     // Called when the window is activated; the default does nothing.
     virtual void onActivated() {}
     // Called for the close box; return true to let the window close.

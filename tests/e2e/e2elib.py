@@ -214,7 +214,7 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable, screen=Screen()):
+    def __init__(self, executable, env=None, screen=Screen()):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
@@ -225,6 +225,7 @@ class Session:
         self.display = None
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         self.env["XDG_RUNTIME_DIR"] = self.tmp
+        self.env.update(env or {})
         self._atspi = None
 
     def __enter__(self):
@@ -828,10 +829,11 @@ def failure_screenshot(session):
     print(f"screen at the failure: {shot}", file=sys.stderr)
 
 
-def main(test):
-    """Runs test(session) against the executable named on the command line."""
+def main(test, env=None):
+    """Runs test(session) against the executable named on the command line,
+    with env added to the program's environment."""
     def body(executable):
-        with Session(os.path.abspath(executable)) as session:
+        with Session(os.path.abspath(executable), env) as session:
             try:
                 test(session)
             except Exception:

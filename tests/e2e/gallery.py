@@ -76,5 +76,6 @@ WINDOWS = [
     Shot("two-row-gaps.png", _multi_row("zweireihig", TWO_ROW_TITLE, ["Lücke"])),
     Shot("three-row-staircase.png", _multi_row("dreireihig", THREE_ROW_TITLE, ["Treppe"])),
     Shot("three-row-gaps.png", _multi_row("dreireihig", THREE_ROW_TITLE, ["Lücke"])),
+    Shot("worksheet.png", _from_menu("einreihig", ONE_ROW_TITLE, ["Blatt"])),
     Shot("info.png", _from_menu("Info", INFO_TITLE)),
 ]

@@ -69,7 +69,7 @@ def inner_step_share(rgb, width, height):
 def take_all(executable, screen, prefix):
     """(size, png) of every gallery window, each from a freshly started program."""
     shots = {}
-    with Session(executable, screen) as session:
+    with Session(executable, screen=screen) as session:
         try:
             for number, shot in enumerate(WINDOWS):
                 if number:

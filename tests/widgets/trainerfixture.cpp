@@ -33,7 +33,8 @@ Trainer::Trainer(Boxes boxes)
         g_testHandler = qInstallMessageHandler(quietPlatform);
     Dialogs &shown = boxes == Boxes::Real ? static_cast<Dialogs &>(realDialogs)
                                           : static_cast<Dialogs &>(dialogs);
-    m_app = std::make_unique<Application>(Services{shown, random, clock});
+    m_app = std::make_unique<Application>(Services{shown, random, clock},
+                                          Devices{printer, clipboard});
     m_app->setQuitHandler([this] { ++quitCalls; });
 }
 

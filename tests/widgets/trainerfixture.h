@@ -2,7 +2,9 @@
 
 #include "application.h"
 #include "qtdialogs.h"
+#include "scriptedclipboard.h"
 #include "scripteddialogs.h"
+#include "scriptedprinter.h"
 #include "scriptedrandom.h"
 
 #include <QLabel>
@@ -19,7 +21,8 @@ class OneRowExercise;
 class OneRowForm;
 
 // One whole program per test function: scripted boxes (or Qt's real ones),
-// a scripted random source and a standing clock.
+// a scripted random source, a standing clock, and a printer and clipboard
+// that only record what they get.
 class Trainer
 {
 public:
@@ -50,6 +53,8 @@ public:
     QtDialogs realDialogs;
     ScriptedRandom random;
     FixedClock clock;
+    ScriptedPrinter printer;
+    ScriptedClipboard clipboard;
     int quitCalls = 0;
 
 private:
