@@ -798,9 +798,9 @@ def send_close_request(display, wid):
         xlib.XCloseDisplay(dpy)
 
 
-def run(body, usage="PATH/TO/schriftliche-multiplikation"):
-    """Runs body(*arguments of the command line) within the test's time limit,
-    in a D-Bus session of its own; a TestFailure ends the process with 1."""
+def run(body, usage="PATH/TO/schriftliche-multiplikation", limit=TEST_TIMEOUT):
+    """Runs body(*arguments of the command line) within `limit` seconds, in a
+    D-Bus session of its own; a TestFailure ends the process with 1."""
     count = usage.count(" ") + 1
     if len(sys.argv) != count + 1:
         sys.exit(f"usage: {sys.argv[0]} {usage}")
@@ -813,7 +813,7 @@ def run(body, usage="PATH/TO/schriftliche-multiplikation"):
 
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, give_up)
-    signal.alarm(TEST_TIMEOUT)
+    signal.alarm(limit)
     try:
         body(*sys.argv[1:])
     except TestFailure as failure:

@@ -50,19 +50,20 @@ def changed_share(a, b):
     return changed / (len(a) // 3)
 
 
-def inner_step_share(rgb, width, height):
+def inner_step_share(png, width, height):
     """Of the clear steps between horizontal neighbours, the share that lies
     inside a pair of pixels (x even) rather than between two pairs."""
+    steps = subprocess.run(
+        ["convert", "png:-", "(", "-clone", "0", "-gravity", "West", "-chop", "1x0", ")",
+         "(", "-clone", "0", "-gravity", "East", "-chop", "1x0", ")", "-delete", "0",
+         "-compose", "difference", "-composite", "-separate", "-evaluate-sequence", "max",
+         "-threshold", f"{100 * CHANGED / 255:.2f}%", "-depth", "8", "gray:-"],
+        input=png, capture_output=True, check=True, timeout=60).stdout
     inner = outer = 0
     for y in range(height):
-        row = rgb[y * width * 3:(y + 1) * width * 3]
-        for x in range(width - 1):
-            i = x * 3
-            if max(abs(row[i + c] - row[i + 3 + c]) for c in range(3)) > CHANGED:
-                if x % 2 == 0:
-                    inner += 1
-                else:
-                    outer += 1
+        row = steps[y * (width - 1):(y + 1) * (width - 1)]
+        inner += row[0::2].count(255)
+        outer += row[1::2].count(255)
     return inner / max(1, inner + outer)
 
 
@@ -97,7 +98,7 @@ def compare(file, reference, scaled, scale):
           f"{MAX_CHANGED_SHARE:.0%})")
     summary = f"{file}: {width}x{height} -> {scaled_width}x{scaled_height}, {share:.1%} differ"
     if scale == 2:
-        inner = inner_step_share(pixels(scaled_png), scaled_width, scaled_height)
+        inner = inner_step_share(scaled_png, scaled_width, scaled_height)
         check(inner >= MIN_INNER_STEP_SHARE,
               f"{file}: looks enlarged, not drawn at scale 2 ({inner:.0%} inner steps)")
         summary += f", {inner:.0%} inner steps"
@@ -114,4 +115,5 @@ def body(executable, setting):
 
 
 if __name__ == "__main__":
-    run(body, "PATH/TO/schriftliche-multiplikation SCREEN")
+    # Two programs started for every window of the gallery.
+    run(body, "PATH/TO/schriftliche-multiplikation SCREEN", limit=200)
