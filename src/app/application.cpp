@@ -1,6 +1,11 @@
 #include "application.h"
 
+#include "exercisemodel.h"
 #include "infoform.h"
+#include "memoryform.h"
+#include "memorygame.h"
+#include "numbercatch.h"
+#include "numbercatchform.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
 #include "startmenu.h"
@@ -18,6 +23,8 @@ Application::Application(Services services, QObject *parent)
 Application::~Application()
 {
     delete m_info;
+    delete m_memory;
+    delete m_numberCatch;
     delete m_oneRow;
     delete m_menu;
 }
@@ -48,7 +55,43 @@ OneRowForm *Application::oneRowForm()
         return m_oneRow;
     m_oneRow = new OneRowForm(new OneRowExercise(m_services));
     connect(m_oneRow, &OneRowForm::finished, this, [this] { switchTo(m_oneRow, startMenu()); });
+    offerRewards(m_oneRow, m_oneRow->model());
     return m_oneRow;
+}
+
+NumberCatchForm *Application::numberCatchGame()
+{
+    if (m_numberCatch)
+        return m_numberCatch;
+    m_numberCatch = new NumberCatchForm(new NumberCatch(m_services));
+    connect(m_numberCatch->game(), &NumberCatch::finished, this,
+            [this] { switchTo(m_numberCatch, oneRowForm()); });
+    return m_numberCatch;
+}
+
+MemoryForm *Application::memoryGame()
+{
+    if (m_memory)
+        return m_memory;
+    m_memory = new MemoryForm(new MemoryGame(m_services));
+    connect(m_memory->game(), &MemoryGame::finished, this,
+            [this] { switchTo(m_memory, oneRowForm()); });
+    return m_memory;
+}
+
+void Application::offerRewards(QWidget *exerciseForm, ExerciseModel *model)
+{
+    connect(model, &ExerciseModel::numberCatchRequested, this,
+            [this, exerciseForm] { startNumberCatch(exerciseForm); });
+    connect(model, &ExerciseModel::memoryRequested, this,
+            [this, exerciseForm] { switchTo(exerciseForm, memoryGame()); });
+}
+
+void Application::startNumberCatch(QWidget *exerciseForm)
+{
+    NumberCatchForm *game = numberCatchGame();
+    game->game()->setUp();
+    switchTo(exerciseForm, game);
 }
 
 InfoForm *Application::infoWindow() const

@@ -7,9 +7,13 @@
 
 #include <functional>
 
+class ExerciseModel;
 class InfoForm;
+class MemoryForm;
+class NumberCatchForm;
 class OneRowForm;
 class StartMenuForm;
+class QWidget;
 
 // Owns the windows of the program, each created once on first use, and
 // moves between them.
@@ -26,6 +30,8 @@ public:
 
     StartMenuForm *startMenu();
     OneRowForm *oneRowForm();
+    NumberCatchForm *numberCatchGame();
+    MemoryForm *memoryGame();
     // Nullptr while the info window does not exist.
     InfoForm *infoWindow() const;
     // The print-mode setting; creates the info window hidden if need be.
@@ -34,7 +40,13 @@ public:
     // Ends the program; tests replace it.
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
 
+    // The reward labels of an exercise form open the games from here; every
+    // exercise form is wired through this one place. A game, when it ends,
+    // makes way for the one-row form, whichever form started it.
+    void offerRewards(QWidget *exerciseForm, ExerciseModel *model);
+
 private:
+    void startNumberCatch(QWidget *exerciseForm);
     void showInfo();
     InfoForm *ensureInfo();
     void exitWithQuestion();
@@ -44,5 +56,7 @@ private:
     std::function<void()> m_quit;
     StartMenuForm *m_menu = nullptr;
     OneRowForm *m_oneRow = nullptr;
+    NumberCatchForm *m_numberCatch = nullptr;
+    MemoryForm *m_memory = nullptr;
     QPointer<InfoForm> m_info;
 };
