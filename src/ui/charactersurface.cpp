@@ -4,9 +4,9 @@
 
 CharacterSurface::CharacterSurface(const QFont &font, QColor colour, QWidget *window)
     : QWidget(window)
-    , m_font(font)
     , m_colour(colour)
 {
+    setFont(font);
     // The surface is the window's own: it covers the client area, lies under
     // every control and never takes a click.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,9 +29,9 @@ QPointF CharacterSurface::pointsToPixels(QPointF points)
 void CharacterSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(m_font);
+    painter.setFont(font());
     painter.setPen(m_colour);
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(font());
     for (const Glyph &glyph : m_glyphs) {
         // A character stands with the top of its line at the given corner.
         const QPointF corner = pointsToPixels(glyph.topLeftPoints);

@@ -24,13 +24,14 @@ public:
     void setGlyphs(const QList<Glyph> &glyphs);
     const QList<Glyph> &glyphs() const { return m_glyphs; }
 
+    QColor colour() const { return m_colour; }
+
     static QPointF pointsToPixels(QPointF points);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QFont m_font;
     QColor m_colour;
     QList<Glyph> m_glyphs;
 };

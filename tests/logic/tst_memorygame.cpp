@@ -28,17 +28,7 @@ class MemoryGameTest : public QObject
         {
             QObject::connect(&game, &MemoryGame::finished, &game, [this] { ++finished; });
         }
-        // Queues the draws that deal this layout.
-        void queueDeal(const QString &layout)
-        {
-            const QString pairs = QStringLiteral("112233445566778899");
-            QString free = layout;
-            for (const QChar digit : pairs) {
-                const int position = int(free.indexOf(digit)) + 1;
-                free[position - 1] = QLatin1Char('-');
-                random.queue(position, 18, 1);
-            }
-        }
+        void queueDeal(const QString &layout) { random.queueMemoryDeal(layout); }
         void click(const QList<int> &cards)
         {
             for (int n : cards)

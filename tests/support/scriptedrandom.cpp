@@ -30,3 +30,15 @@ void ScriptedRandom::queueOneRowTask(int multiplicand, int multiplier)
     queue(multiplicand % 10, 9, 1);
     queue(multiplier, 8, 2);
 }
+
+void ScriptedRandom::queueMemoryDeal(const QString &layout)
+{
+    QString free = layout;
+    for (const QChar digit : QStringLiteral("112233445566778899")) {
+        const qsizetype place = free.indexOf(digit);
+        if (place < 0)
+            qFatal("ScriptedRandom: %s is no memory layout", qPrintable(layout));
+        free[place] = QLatin1Char('-');
+        queue(int(place) + 1, 18, 1);
+    }
+}

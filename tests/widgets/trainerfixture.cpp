@@ -2,6 +2,8 @@
 
 #include "activationtracker.h"
 #include "digitdata.h"
+#include "memoryform.h"
+#include "numbercatchform.h"
 #include "onerowform.h"
 #include "startmenuform.h"
 
@@ -56,6 +58,16 @@ OneRowExercise &Trainer::exercise()
     return *oneRow()->model();
 }
 
+NumberCatchForm *Trainer::numberCatch()
+{
+    return m_app->numberCatchGame();
+}
+
+MemoryForm *Trainer::memory()
+{
+    return m_app->memoryGame();
+}
+
 bool Trainer::openOneRow(int multiplicand, int multiplier)
 {
     m_app->start();
@@ -65,6 +77,54 @@ bool Trainer::openOneRow(int multiplicand, int multiplier)
     kit::click(menu(), "Bild1");
     // Exactly one task is drawn for the window that is shown.
     return QTest::qWaitForWindowActive(oneRow()) && random.values.isEmpty();
+}
+
+void Trainer::earnPoints(int points)
+{
+    for (int i = 0; i < points; ++i)
+        kit::dropDigit(oneRow(), "Bezeichnung17", QStringLiteral("1"));
+}
+
+void Trainer::solveTasks(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        kit::dropDigit(oneRow(), "Bezeichnung17", QStringLiteral("2"));
+        kit::dropDigit(oneRow(), "Bezeichnung13", QStringLiteral("0"));
+        kit::dropDigit(oneRow(), "Bezeichnung12", QStringLiteral("0"));
+        random.queueOneRowTask(1001, 2);
+        kit::dropDigit(oneRow(), "Bezeichnung11", QStringLiteral("2"));
+    }
+}
+
+bool Trainer::openNumberCatch()
+{
+    if (!openOneRow(4567, 3))
+        return false;
+    earnPoints(50);
+    if (!kit::shown(oneRow(), "Bezeichnung26"))
+        return false;
+    kit::click(oneRow(), "Bezeichnung26");
+    return QTest::qWaitForWindowActive(numberCatch());
+}
+
+bool Trainer::openMemory()
+{
+    if (!openOneRow(1001, 2))
+        return false;
+    solveTasks(18);
+    if (!kit::shown(oneRow(), "Bezeichnung14"))
+        return false;
+    kit::click(oneRow(), "Bezeichnung14");
+    return QTest::qWaitForWindowActive(memory());
+}
+
+bool Trainer::backOnOneRow(int multiplicand, int multiplier)
+{
+    const QString task = QString::number(multiplicand);
+    return QTest::qWaitForWindowActive(oneRow()) && random.values.isEmpty()
+           && kit::caption(oneRow(), "Bezeichnung1") == task.left(1)
+           && kit::caption(oneRow(), "Bezeichnung4") == task.right(1)
+           && kit::caption(oneRow(), "Bezeichnung5") == QString::number(multiplier);
 }
 
 void Trainer::shutDown()
