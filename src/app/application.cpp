@@ -4,18 +4,21 @@
 #include "infoform.h"
 #include "memoryform.h"
 #include "memorygame.h"
+#include "multirowform.h"
 #include "numbercatch.h"
 #include "numbercatchform.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
 #include "startmenu.h"
 #include "startmenuform.h"
+#include "worksheetmodel.h"
 
 #include <QCoreApplication>
 
-Application::Application(Services services, QObject *parent)
+Application::Application(Services services, Devices devices, QObject *parent)
     : QObject(parent)
     , m_services(services)
+    , m_devices(devices)
     , m_quit([] { QCoreApplication::quit(); })
 {
 }
@@ -25,6 +28,8 @@ Application::~Application()
     delete m_info;
     delete m_memory;
     delete m_numberCatch;
+    delete m_threeRow;
+    delete m_twoRow;
     delete m_oneRow;
     delete m_menu;
 }
@@ -45,6 +50,9 @@ StartMenuForm *Application::startMenu()
     connect(m_menu, &StartMenuForm::exitChosen, this, &Application::exitWithQuestion);
     connect(m_menu, &StartMenuForm::closeChosen, this, [this] { m_quit(); });
     connect(m_menu, &StartMenuForm::oneRowChosen, this, [this] { switchTo(m_menu, oneRowForm()); });
+    connect(m_menu, &StartMenuForm::twoRowChosen, this, [this] { switchTo(m_menu, twoRowForm()); });
+    connect(m_menu, &StartMenuForm::threeRowChosen, this,
+            [this] { switchTo(m_menu, threeRowForm()); });
     connect(m_menu, &StartMenuForm::infoChosen, this, &Application::showInfo);
     return m_menu;
 }
@@ -54,9 +62,39 @@ OneRowForm *Application::oneRowForm()
     if (m_oneRow)
         return m_oneRow;
     m_oneRow = new OneRowForm(new OneRowExercise(m_services));
-    connect(m_oneRow, &OneRowForm::finished, this, [this] { switchTo(m_oneRow, startMenu()); });
+    m_oneRow->attachWorksheet(worksheet(sheetkinds::kOneRow, [] { return false; }));
+    returnsToMenu(m_oneRow);
     offerRewards(m_oneRow, m_oneRow->model());
     return m_oneRow;
+}
+
+MultiRowForm *Application::twoRowForm()
+{
+    return multiRowForm(m_twoRow, MultiRowDescription::kTwoRow, sheetkinds::kTwoRow);
+}
+
+MultiRowForm *Application::threeRowForm()
+{
+    return multiRowForm(m_threeRow, MultiRowDescription::kThreeRow, sheetkinds::kThreeRow);
+}
+
+MultiRowForm *Application::multiRowForm(MultiRowForm *&form,
+                                        const MultiRowDescription &description,
+                                        const SheetKind &sheet)
+{
+    if (!form) {
+        auto *exercise = new MultiRowExercise(description.rules, m_services);
+        form = new MultiRowForm(description, exercise);
+        form->attachWorksheet(worksheet(sheet, [exercise] { return exercise->staircase(); }));
+        returnsToMenu(form);
+        offerRewards(form, exercise);
+    }
+    return form;
+}
+
+void Application::returnsToMenu(ExerciseForm *form)
+{
+    connect(form, &ExerciseForm::finished, this, [this, form] { switchTo(form, startMenu()); });
 }
 
 NumberCatchForm *Application::numberCatchGame()
@@ -79,19 +117,19 @@ MemoryForm *Application::memoryGame()
     return m_memory;
 }
 
-void Application::offerRewards(QWidget *exerciseForm, ExerciseModel *model)
+void Application::offerRewards(ExerciseForm *form, ExerciseModel *model)
 {
     connect(model, &ExerciseModel::numberCatchRequested, this,
-            [this, exerciseForm] { startNumberCatch(exerciseForm); });
+            [this, form] { startNumberCatch(form); });
     connect(model, &ExerciseModel::memoryRequested, this,
-            [this, exerciseForm] { switchTo(exerciseForm, memoryGame()); });
+            [this, form] { switchTo(form, memoryGame()); });
 }
 
-void Application::startNumberCatch(QWidget *exerciseForm)
+void Application::startNumberCatch(ExerciseForm *form)
 {
     NumberCatchForm *game = numberCatchGame();
     game->game()->setUp();
-    switchTo(exerciseForm, game);
+    switchTo(form, game);
 }
 
 InfoForm *Application::infoWindow() const
@@ -126,6 +164,12 @@ void Application::exitWithQuestion()
 {
     if (startmenu::confirmExit(m_services.dialogs))
         m_quit();
+}
+
+WorksheetModel *Application::worksheet(const SheetKind &kind, std::function<bool()> staircase)
+{
+    return new WorksheetModel(kind, m_services, m_devices, [this] { return printLocked(); },
+                              std::move(staircase));
 }
 
 void Application::switchTo(QWidget *from, QWidget *to)

@@ -1,5 +1,9 @@
 #include "application.h"
+#include "commandline.h"
+#include "qtclipboard.h"
 #include "qtdialogs.h"
+#include "qtprinter.h"
+#include "startupguard.h"
 #include "systemclock.h"
 #include "systemrandom.h"
 
@@ -9,30 +13,62 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Qt's own texts (buttons, command-line help) in German like the rest of the program.
+std::unique_ptr<QTranslator> germanQtTexts()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("schriftliche-multiplikation"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (commandline::asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        commandline::describeProgram();
+        const auto translator = germanQtTexts();
+        commandline::answerHelpOrVersion();
+    }
+
+    std::unique_ptr<QApplication> app;
+    {
+        const StartupGuard guard;
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     // No display name: Qt would append it to every window title the window
     // manager shows ("Fehler — Schriftliche Multiplikation"), and the
     // titles are meant to read exactly as the windows' captions.
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    commandline::describeProgram();
+    const auto translator = germanQtTexts();
+    if (const QString rejection = commandline::rejectionOf(QApplication::arguments());
+        !rejection.isEmpty()) {
+        std::fprintf(stderr, "schriftliche-multiplikation: %s\n%s\n", qPrintable(rejection),
+                     qPrintable(QCoreApplication::translate(
+                         "CommandLine", "Das Programm nimmt keine Argumente; mehr mit --help.")));
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     // One look on every desktop: the windows' colours come from the program,
     // not from the desktop theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    // Qt's own dialogs speak German like the rest of the program.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
 
     QtDialogs dialogs;
     SystemRandom random;
     SystemClock clock;
-    Application trainer({dialogs, random, clock});
+    QtPrinter printer;
+    QtClipboard clipboard;
+    Application trainer({dialogs, random, clock}, {printer, clipboard});
     trainer.start();
-    return app.exec();
+    return app->exec();
 }

@@ -27,4 +27,8 @@ public:
     // Returns the text entered, or an empty text on Cancel.
     virtual QString input(const QString &title, const QString &prompt, const QString &prefill,
                           InputEcho echo = InputEcho::Normal) = 0;
+    // Asks where to save a file, offering the suggested name; returns the
+    // chosen path, or an empty text on Cancel.
+    virtual QString saveFileName(const QString &title, const QString &suggestedName,
+                                 const QString &filter) = 0;
 };

@@ -3,6 +3,8 @@
 #include "answercell.h"
 #include "cell.h"
 #include "exercisemodel.h"
+#include "worksheetmodel.h"
+#include "worksheetpanel.h"
 
 #include <QLabel>
 
@@ -45,7 +47,7 @@ std::vector<ControlSpec> backgroundControls()
     return table;
 }
 
-std::vector<ControlSpec> foregroundControls(ExerciseForm::RewardLabels rewards)
+std::vector<ControlSpec> foregroundControls(ExerciseForm::FrameNames names)
 {
     constexpr Look numberCatch{.points = 13.5, .bold = true, .foreground = kRewardGreen,
                                .background = kBlack, .centred = true};
@@ -55,8 +57,10 @@ std::vector<ControlSpec> foregroundControls(ExerciseForm::RewardLabels rewards)
                          .fixedPitch = true};
     const char *reward = QT_TRANSLATE_NOOP("Controls", "Du hast eine Belohnung, klicke hier . . .");
     return {
-        {rewards.memory, ControlKind::ClickLabel, {960, 4080, 5895, 375}, reward, memory, nullptr, nullptr, false},
-        {rewards.numberCatch, ControlKind::ClickLabel, {960, 4080, 5895, 375}, reward, numberCatch, nullptr, nullptr, false},
+        {names.memoryLabel, ControlKind::ClickLabel, {960, names.rewardLabelTop, 5895, 375}, reward,
+         memory, nullptr, nullptr, false},
+        {names.numberCatchLabel, ControlKind::ClickLabel, {960, names.rewardLabelTop, 5895, 375},
+         reward, numberCatch, nullptr, nullptr, false},
         {"Liste5", ControlKind::ListBox, {8040, 720, 5895, 4590}, "", sheet},
         {"Bild3", ControlKind::Picture, {8040, 0, 5895, 615}, "", {.background = kWindow}},
         {"Befehl16", ControlKind::Button, {0, 120, 1095, 495}, "Abbruch", kSheetButton, "Bild3"},
@@ -74,12 +78,12 @@ ExerciseForm::ExerciseForm(const QString &name, const QString &caption, int widt
 {
 }
 
-void ExerciseForm::buildFrame(std::span<const ControlSpec> taskControls, RewardLabels rewards)
+void ExerciseForm::buildFrame(std::span<const ControlSpec> taskControls, FrameNames names)
 {
     buildControls(backgroundControls());
     buildControls(taskControls);
-    buildControls(foregroundControls(rewards));
-    m_rewards = rewards;
+    buildControls(foregroundControls(names));
+    m_names = names;
 }
 
 void ExerciseForm::attachModel(ExerciseModel *model)
@@ -87,21 +91,29 @@ void ExerciseForm::attachModel(ExerciseModel *model)
     const Controls &c = controls();
     auto *points = c.get<QLabel>(QStringLiteral("Bezeichnung22"));
     auto *errors = c.get<QLabel>(QStringLiteral("Bezeichnung23"));
-    QWidget *numberCatch = c.widget(QString::fromLatin1(m_rewards.numberCatch));
-    QWidget *memory = c.widget(QString::fromLatin1(m_rewards.memory));
+    QWidget *numberCatch = c.widget(QString::fromLatin1(m_names.numberCatchLabel));
+    QWidget *memory = c.widget(QString::fromLatin1(m_names.memoryLabel));
     bind([this, model, points, errors, numberCatch, memory] {
         points->setText(model->pointsShown());
         errors->setText(model->errorsShown());
         controls().setTop(QStringLiteral("Bild1"), model->markerTop());
+        controls().setTop(QStringLiteral("Bild6"), model->gapPanelTop());
         numberCatch->setVisible(model->numberCatchOffered());
         memory->setVisible(model->memoryOffered());
     });
-    onClick(m_rewards.numberCatch, [model] { model->clickNumberCatchReward(); });
-    onClick(m_rewards.memory, [model] { model->clickMemoryReward(); });
+    onClick(m_names.numberCatchLabel, [model] { model->clickNumberCatchReward(); });
+    onClick(m_names.memoryLabel, [model] { model->clickMemoryReward(); });
+    onClick(m_names.gapButton, [model] { model->startGapTasks(); });
     onClick("Befehl15", [model] { model->showHelp(); });
     onClick("Befehl1", [this] { end(); });
     m_model = model;
     connect(model, &ExerciseModel::changed, this, &ExerciseForm::showModel);
+}
+
+void ExerciseForm::attachWorksheet(WorksheetModel *worksheet)
+{
+    worksheet->setParent(this);
+    new WorksheetPanel(*this, worksheet);
 }
 
 void ExerciseForm::bindCell(const char *name, const Cell &cell)

@@ -6,34 +6,44 @@
 #include <vector>
 
 class ExerciseModel;
+class WorksheetModel;
 struct Cell;
 
 // The window frame the three exercise forms share: side bars with the points
 // and error counters, the progress marker, the digit keys, the two reward
-// labels and the worksheet panel. Each form adds its own task controls and
-// binds its cells; the form shows the model again whenever it changes.
+// labels, the worksheet panel, and the commands "Ende", "Hilfe" and "Lücke"
+// with the gap panel `Bild6`. Each form adds its own task controls and binds
+// its cells; the form shows the model again whenever it changes.
 class ExerciseForm : public FormBase
 {
     Q_OBJECT
 
 public:
-    struct RewardLabels
+    // What differs between the forms' frames.
+    struct FrameNames
     {
-        const char *numberCatch;
-        const char *memory;
+        const char *numberCatchLabel;
+        const char *memoryLabel;
+        int rewardLabelTop;
+        const char *gapButton; // "Lücke"
     };
 
     ExerciseForm(const QString &name, const QString &caption, int widthTwips, int heightTwips,
                  QWidget *parent = nullptr);
+
+    // Gives the worksheet panel and "Blatt" to the form's worksheet, which
+    // the form then owns.
+    void attachWorksheet(WorksheetModel *worksheet);
 
 Q_SIGNALS:
     // "Ende" or the close box: the start menu takes over.
     void finished();
 
 protected:
-    // Builds the frame around the form's own table; the reward labels and
-    // the worksheet panel lie on top of the task area.
-    void buildFrame(std::span<const ControlSpec> taskControls, RewardLabels rewards);
+    // Builds the frame around the form's own table, which holds the top row of
+    // buttons, the task area and the gap panel; the reward labels and the
+    // worksheet panel lie on top of them.
+    void buildFrame(std::span<const ControlSpec> taskControls, FrameNames names);
     void attachModel(ExerciseModel *model);
 
     // Shows a cell's caption and visibility in the named label.
@@ -52,5 +62,5 @@ private:
     void end();
 
     ExerciseModel *m_model = nullptr;
-    RewardLabels m_rewards{};
+    FrameNames m_names{};
 };

@@ -1,10 +1,12 @@
 #include "exercisemodel.h"
 
-#include "dialogs.h"
+#include "clock.h"
+#include "random.h"
 
-ExerciseModel::ExerciseModel(Services services, QObject *parent)
+ExerciseModel::ExerciseModel(Services services, Frame frame, QObject *parent)
     : QObject(parent)
     , m_services(services)
+    , m_frame(frame)
 {
 }
 
@@ -18,18 +20,38 @@ QString ExerciseModel::errorsShown() const
     return m_errors.isEmpty() ? QStringLiteral("0") : m_errors;
 }
 
+void ExerciseModel::activate()
+{
+    newPlainTask();
+}
+
+void ExerciseModel::startGapTasks()
+{
+    enteringGapMode();
+    m_gapPanelTop = m_frame.gapPanelShownTop;
+    newGapTask();
+}
+
+void ExerciseModel::leave()
+{
+    hideGapPanel();
+    leavingGapMode();
+    Q_EMIT changed();
+}
+
 void ExerciseModel::showHelp()
 {
-    m_services.dialogs.message({tr("Hilfe"),
-                                tr("Schiebe die Ziffern vom unteren Fensterrand\r"
-                                   "mit der Maus in das gewünschte Lösungsfeld.\r"
-                                   "Für jede richtige Zahl gibt es einen Punkt und\r"
-                                   "alle 50 Punkte gibt es ein Belohnungsspiel.\r")});
+    showBox({tr("Hilfe"), tr("Schiebe die Ziffern vom unteren Fensterrand\r"
+                             "mit der Maus in das gewünschte Lösungsfeld.\r"
+                             "Für jede richtige Zahl gibt es einen Punkt und\r"
+                             "alle 50 Punkte gibt es ein Belohnungsspiel.\r")});
 }
 
 void ExerciseModel::clickNumberCatchReward()
 {
     m_numberCatchOffered = false;
+    if (m_frame.announcesNumberCatch)
+        showBox({tr("Zahlfange"), tr("Es folgt jetzt eine Belohnung.\r\r")});
     Q_EMIT changed();
     Q_EMIT numberCatchRequested();
 }
@@ -40,6 +62,17 @@ void ExerciseModel::clickMemoryReward()
     m_markerTop = kMarkerStartTop;
     Q_EMIT changed();
     Q_EMIT memoryRequested();
+}
+
+DialogAnswer ExerciseModel::showBox(const MessageRequest &request)
+{
+    Q_EMIT changed();
+    return m_services.dialogs.message(request);
+}
+
+void ExerciseModel::reseed()
+{
+    m_services.random.reseed(m_services.clock.secondsSinceMidnight());
 }
 
 void ExerciseModel::dropDigit(Cell &cell, const QString &digit,
@@ -60,8 +93,7 @@ void ExerciseModel::dropDigit(Cell &cell, const QString &digit,
 
 void ExerciseModel::wrongDigitMessage()
 {
-    Q_EMIT changed();
-    m_services.dialogs.message({tr("Fehler"), tr("Das ist leider falsch, rechne nochmal.\r\r")});
+    showBox({tr("Fehler"), tr("Das ist leider falsch, rechne nochmal.\r\r")});
     m_errors = QString::number(celltext::value(m_errors) + 1);
 }
 
@@ -82,7 +114,6 @@ void ExerciseModel::progressStep()
 
 void ExerciseModel::announceSolved(const QString &title)
 {
-    Q_EMIT changed();
-    m_services.dialogs.message({title, tr("Die Aufgabe wurde richtig gelöst.\r\r")});
+    showBox({title, tr("Die Aufgabe wurde richtig gelöst.\r\r")});
     progressStep();
 }

@@ -1,6 +1,5 @@
 #include "onerowexercise.h"
 
-#include "clock.h"
 #include "random.h"
 
 #include <QHash>
@@ -29,7 +28,7 @@ QString carryDigit(int product)
 } // namespace
 
 OneRowExercise::OneRowExercise(Services services, QObject *parent)
-    : ExerciseModel(services, parent)
+    : ExerciseModel(services, {kGapPanelShownTop}, parent)
     , m_caption(tr("Einreihige Multiplikation"))
 {
     resetGapCells();
@@ -38,11 +37,6 @@ OneRowExercise::OneRowExercise(Services services, QObject *parent)
 int OneRowExercise::Draw::multiplicand() const
 {
     return 1000 * digits[0] + 100 * digits[1] + 10 * digits[2] + digits[3];
-}
-
-void OneRowExercise::reseed()
-{
-    m_services.random.reseed(m_services.clock.secondsSinceMidnight());
 }
 
 OneRowExercise::Draw OneRowExercise::drawTask()
@@ -116,31 +110,22 @@ void OneRowExercise::chooseKind(QChar kind)
     };
     Q_ASSERT(captions.contains(kind));
     m_caption = captions.value(kind);
-    m_gapPanelTop = kGapPanelHiddenTop;
+    hideGapPanel();
     m_modeLabel = QString(kind);
     newPlainTask();
 }
 
-void OneRowExercise::activate()
+void OneRowExercise::leavingGapMode()
 {
-    newPlainTask();
-}
-
-void OneRowExercise::leave()
-{
-    m_gapPanelTop = kGapPanelHiddenTop;
     // Back to the plain letter, so the form never shows a plain task that
     // has no expected result when it is opened again.
     m_modeLabel = plainKind();
-    Q_EMIT changed();
 }
 
-void OneRowExercise::startGapTasks()
+void OneRowExercise::enteringGapMode()
 {
     if (!m_modeLabel.startsWith(QLatin1Char('L')))
         m_modeLabel.prepend(QLatin1Char('L'));
-    m_gapPanelTop = kGapPanelShownTop;
-    newGapTask();
 }
 
 void OneRowExercise::resetGapCells()

@@ -14,7 +14,6 @@ class OneRowExercise : public ExerciseModel
 
 public:
     static constexpr int kGapPanelShownTop = 840;
-    static constexpr int kGapPanelHiddenTop = 6000;
     static constexpr int kFirstGapCell = 1;
     static constexpr int kLastGapCell = 17;
 
@@ -39,14 +38,9 @@ public:
     const QString &modeLabel() const { return m_modeLabel; }
     const QString &gapReference() const { return m_gapReference; }
     const QString &windowCaption() const { return m_caption; }
-    int gapPanelTop() const { return m_gapPanelTop; }
-    bool inGapMode() const { return m_gapPanelTop == kGapPanelShownTop; }
 
     // Events of the form.
-    void activate() override;
     void chooseKind(QChar kind); // 'E', 'Z' or 'H'
-    void startGapTasks();
-    void leave() override;
 
     // Drops of a digit key onto the answer cells.
     void dropOnProduct(int place, const QString &digit);     // 0 = ten-thousands .. 4 = units
@@ -59,8 +53,13 @@ public:
     QString expectedCarry(int index) const;
     QString expectedGapDigit(int number) const;
 
-    void newPlainTask();
-    void newGapTask();
+    // While the gap panel is shown, a new plain task is drawn hidden under it.
+    void newPlainTask() override;
+    void newGapTask() override;
+
+protected:
+    void enteringGapMode() override;
+    void leavingGapMode() override;
 
 private:
     struct Draw
@@ -78,7 +77,6 @@ private:
     void fillGapCarries();
     void showGapZeroColumns();
     void emptyGapPattern();
-    void reseed();
     QString plainKind() const;
     void plainSolvedCheck();
     void gapSolvedCheck();
@@ -91,5 +89,4 @@ private:
     QString m_modeLabel = QStringLiteral("E");
     QString m_gapReference;
     QString m_caption;
-    int m_gapPanelTop = kGapPanelHiddenTop;
 };

@@ -1,23 +1,19 @@
 #include "onerowform.h"
 
+#include "exerciselooks.h"
 #include "onerowexercise.h"
 
 #include <array>
 
 namespace {
 
-using namespace colour;
+using namespace exerciselook;
 
-constexpr Look kCommand{.points = 9.75, .bold = true};
-constexpr Look kGiven{.points = 24, .bold = true, .foreground = kNavy, .background = kWindow, .centred = true};
 constexpr Look kProduct{.points = 24, .bold = true, .foreground = kCyan, .background = kPanel, .centred = true};
 constexpr Look kCarry{.points = 13.5, .bold = true, .foreground = kRed, .background = kPanel, .centred = true};
 constexpr Look kGapGiven{.points = 24, .bold = true, .foreground = kNavy, .background = kPanel, .centred = true};
 constexpr Look kGapProduct{.points = 24, .bold = true, .foreground = kNavy, .background = kWindow, .centred = true};
 constexpr Look kGapCarry{.points = 13.5, .bold = true, .foreground = kRed, .background = kWindow, .centred = true};
-constexpr Look kFrame{.foreground = kBlack};
-constexpr Look kDot{.background = kNavy};
-constexpr Look kRule{.foreground = kBlack, .borderWidth = 3};
 
 constexpr auto L = ControlKind::Label;
 constexpr auto A = ControlKind::AnswerCell;
@@ -57,7 +53,7 @@ const ControlSpec kTaskControls[] = {
     {"Bezeichnung19", A, {5760, 2640, 495, 615}, "", kProduct},
 
     // The gap panel lies below the window until gap tasks are chosen.
-    {"Bild6", ControlKind::Picture, {960, OneRowExercise::kGapPanelHiddenTop, 5895, 3255}, "",
+    {"Bild6", ControlKind::Picture, {960, ExerciseModel::kGapPanelHiddenTop, 5895, 3255}, "",
      {.background = kPanel}},
     {"luecke1", A, {600, 720, 495, 495}, "", kGapGiven, "Bild6"},
     {"luecke2", A, {1200, 720, 495, 495}, "", kGapGiven, "Bild6"},
@@ -106,7 +102,8 @@ OneRowForm::OneRowForm(OneRowExercise *model, QWidget *parent)
     , m_model(model)
 {
     model->setParent(this);
-    buildFrame(kTaskControls, {"Bezeichnung26", "Bezeichnung14"});
+    buildFrame(kTaskControls, {.numberCatchLabel = "Bezeichnung26", .memoryLabel = "Bezeichnung14",
+                               .rewardLabelTop = 4080, .gapButton = "Befehl12"});
     attachModel(model);
     bindPlainTask();
     bindGapPanel();
@@ -155,7 +152,6 @@ void OneRowForm::bindGapPanel()
     bind([this, tensRule, hundredsRule] {
         tensRule->setVisible(m_model->gapCell(6).visible);
         hundredsRule->setVisible(m_model->gapCell(10).visible);
-        controls().setTop(QStringLiteral("Bild6"), m_model->gapPanelTop());
     });
 }
 
@@ -164,5 +160,4 @@ void OneRowForm::connectCommands()
     onClick("Befehl21", [this] { m_model->chooseKind(QLatin1Char('E')); });
     onClick("Befehl20", [this] { m_model->chooseKind(QLatin1Char('Z')); });
     onClick("Befehl13", [this] { m_model->chooseKind(QLatin1Char('H')); });
-    onClick("Befehl12", [this] { m_model->startGapTasks(); });
 }

@@ -162,3 +162,9 @@ void Controls::setTop(const QString &name, int topTwips) const
     QWidget *control = widget(name);
     control->move(control->x(), twips::toPixels(topTwips));
 }
+
+void Controls::setLeft(const QString &name, int leftTwips) const
+{
+    QWidget *control = widget(name);
+    control->move(twips::toPixels(leftTwips), control->y());
+}

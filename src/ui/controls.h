@@ -27,6 +27,8 @@ public:
 
     // Moves a control to a new Top, in twips, keeping its Left.
     void setTop(const QString &name, int topTwips) const;
+    // Moves a control to a new Left, in twips, keeping its Top.
+    void setLeft(const QString &name, int leftTwips) const;
 
 private:
     QWidget *create(QWidget *parent, const ControlSpec &row) const;

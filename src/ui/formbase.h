@@ -23,10 +23,12 @@ public:
     // Left = (screen width - window width) / 2, Top = (screen height - window height) / divisor.
     void placeOnScreen(int topDivisor = 2);
 
+    // Runs the action when the named button, picture or clickable label is
+    // clicked. Public for the panels that bind a part of a window.
+    void onClick(const char *name, std::function<void()> action);
+
 protected:
     void buildControls(std::span<const ControlSpec> table);
-    // Runs the action when the named button, picture or clickable label is clicked.
-    void onClick(const char *name, std::function<void()> action);
     // A title bar without a close box; a close request from the window
     // manager still reaches closeRequested().
     void removeCloseBox();

@@ -1,9 +1,13 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -98,4 +102,20 @@ QString QtDialogs::input(const QString &title, const QString &prompt, const QStr
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();
+}
+
+QString QtDialogs::saveFileName(const QString &title, const QString &suggestedName,
+                                const QString &filter)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QFileDialog box(owner(), title, folder, filter);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    box.selectFile(suggestedName);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return {};
+    return box.selectedFiles().constFirst();
 }

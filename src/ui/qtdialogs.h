@@ -11,6 +11,8 @@ public:
     DialogAnswer message(const MessageRequest &request) override;
     QString input(const QString &title, const QString &prompt, const QString &prefill,
                   InputEcho echo = InputEcho::Normal) override;
+    QString saveFileName(const QString &title, const QString &suggestedName,
+                         const QString &filter) override;
 
     // A carriage return in a stored text is shown as a line break.
     static QString displayText(const QString &text);

@@ -215,7 +215,7 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable):
+    def __init__(self, executable, env=None):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
@@ -225,6 +225,7 @@ class Session:
         self.display = None
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         self.env["XDG_RUNTIME_DIR"] = self.tmp
+        self.env.update(env or {})
         self._atspi = None
 
     def __enter__(self):
@@ -509,12 +510,20 @@ class Accessibility:
         return buttons[0]
 
 
-# --- the start menu and the one-row form ---------------------------------------
+# --- the start menu and the exercise forms -------------------------------------
 
 MENU_TITLE = "Schriftliche Multiplikation"
-MENU_PICTURES = {"Ende": (720, 840), "einreihig": (1680, 840)}
+MENU_PICTURES = {"Ende": (720, 840), "einreihig": (1680, 840), "zweireihig": (2880, 840),
+                 "dreireihig": (4080, 840)}
 ONE_ROW_TITLE = "Einreihige Multiplikation"
-ONE_ROW_BUTTONS = ["Ende", "Hilfe", "mal E", "mal Z", "mal H", "Lücke", "Blatt"]
+TWO_ROW_TITLE = "Zweireihige Multiplikation"
+THREE_ROW_TITLE = "Dreireihige Multiplikation"
+# The top row of buttons: (Left, Width) in twips.
+ONE_ROW_BUTTONS = {name: (960 + 840 * i, 855) for i, name in
+                   enumerate(["Ende", "Hilfe", "mal E", "mal Z", "mal H", "Lücke", "Blatt"])}
+MULTI_ROW_BUTTONS = {"Ende": (960, 855), "Hilfe": (1920, 855), "Normal": (2880, 975),
+                     "Treppe": (3960, 975), "Bündig": (3960, 975), "Lücke": (5040, 855),
+                     "Blatt": (6000, 855)}
 GAP_PANEL = (960, 840, 5895, 3255)
 # Places of a product from the ten-thousands to the units.
 PLAIN_PRODUCT_LEFTS = [2160, 2760, 3360, 3960, 4560]
@@ -529,7 +538,8 @@ def menu_picture(menu, name):
 
 def one_row_button(form, name):
     """A button of the one-row form's top row, on the screen."""
-    return form.at(960 + 840 * ONE_ROW_BUTTONS.index(name), 120, 855, 495)
+    left, width = ONE_ROW_BUTTONS[name]
+    return form.at(left, 120, width, 495)
 
 
 class Cell(NamedTuple):
@@ -537,8 +547,11 @@ class Cell(NamedTuple):
     node: Node  # None while the cell is hidden
 
 
-class OneRowForm:
-    """The one-row form as the pupil sees it: buttons, digit keys, cells and counters."""
+class ExerciseForm:
+    """What every exercise form shows the pupil: buttons, digit keys, counters,
+    and cells that take dropped digits."""
+
+    BUTTONS = ONE_ROW_BUTTONS
 
     def __init__(self, session, window):
         self.session = session
@@ -549,18 +562,36 @@ class OneRowForm:
         self.errors_cell = self.cell(240 + 60, 2400 + 120, 375, 255)  # above "F"
         self.points_seen = self.errors_seen = 0
 
+    def button(self, name):
+        left, width = self.BUTTONS[name]
+        return self.window.at(left, 120, width, 495)
+
     def press(self, name):
-        self.session.click(one_row_button(self.window, name))
+        self.session.click(self.button(name))
 
     def key(self, digit):
         return self.window.at(960 + 600 * digit, 4680, 495, 615)
 
-    def cell(self, left, top, width, height):
-        rect = self.window.at(left, top, width, height)
-        return Cell(rect, self.atspi.label_at(rect, self.node))
+    def cell(self, left, top, width, height, panel=None):
+        """The label at a twips rectangle of the window (or of a panel, given
+        as its node), with its node when it is shown."""
+        within = panel or self.node
+        rect = within.rect.offset(left, top, width, height) if panel else \
+            self.window.at(left, top, width, height)
+        return Cell(rect, self.atspi.label_at(rect, within))
 
     def caption(self, cell):
         return self.atspi.name(cell.node)
+
+    def shown(self, cell, panel=None):
+        """Whether a label is shown at the cell's place now."""
+        return self.atspi.label_at(cell.rect, panel or self.node) is not None
+
+    def button_caption(self, name):
+        """The caption of the top-row button at the place of `name`."""
+        buttons = self.atspi.nodes_at(self.button(name), self.node, "push button")
+        check(len(buttons) == 1, f"{len(buttons)} buttons at the place of '{name}'")
+        return buttons[0].name.replace("&", "")
 
     def counters(self):
         """(points, errors) as the two counters show them."""
@@ -571,45 +602,16 @@ class OneRowForm:
         wait_for(lambda: self.counters() == expected, f"(points, errors) to show {expected}",
                  explain=self.counters)
 
-    # The plain task.
-
-    def multiplicand_cells(self):
-        return [self.cell(1560 + 600 * i, 1560, 495, 495) for i in range(4)]
-
-    def multiplier_cell(self):
-        return self.cell(4560, 1560, 495, 495)
-
-    def product_cells(self):
-        """Ten-thousands to units; a hidden cell has no node."""
-        return [self.cell(left, 2640, 495, 615) for left in PLAIN_PRODUCT_LEFTS]
-
-    def carry_cells(self):
-        return [self.cell(1560 + 600 * i, 2040, 495, 375) for i in range(3)]
-
-    # The gap panel.
-
-    def wait_gap_panel(self):
-        """The gap panel, once it lies in its place over the task."""
-        rect = self.window.at(*GAP_PANEL)
+    def wait_panel(self, left, top, width, height):
+        """A panel (the gap panel) once it lies at this twips rectangle."""
+        rect = self.window.at(left, top, width, height)
 
         def panel():
             panels = self.atspi.nodes_at(rect, self.node)
-            check(len(panels) <= 1, f"{len(panels)} gap panels at {rect}")
+            check(len(panels) <= 1, f"{len(panels)} panels at {rect}")
             return panels[0] if panels else None
 
-        return wait_for(panel, f"the gap panel at {rect}")
-
-    def gap_cells(self, panel):
-        """(multiplicand cells, multiplier cell, product cells from the ten-thousands)."""
-        at = self.window.rect.offset(*GAP_PANEL)
-
-        def cell(left, top, width, height):
-            rect = at.offset(left, top, width, height)
-            return Cell(rect, self.atspi.label_at(rect, panel))
-
-        return ([cell(left, 720, 495, 495) for left in GAP_MULTIPLICAND_LEFTS],
-                cell(3600, 720, 495, 495),
-                [cell(left, 1800, 495, 615) for left in GAP_PRODUCT_LEFTS])
+        return wait_for(panel, f"the panel at {rect}")
 
     # Dropping digits.
 
@@ -626,6 +628,26 @@ class OneRowForm:
 
         return wait_for(landed, f"digit {digit} to land on the cell at {cell.rect}") == "right"
 
+    def drop_right(self, digit, cell):
+        """Drops the digit the cell expects: it must stay and earn a point."""
+        check(self.drop(digit, cell), f"{digit} was reported wrong on the cell at {cell.rect}")
+        self.points_seen += 1
+        self.wait_counters(self.points_seen, self.errors_seen)
+
+    def drop_wrong(self, digit, cell):
+        """Drops a wrong digit: "Fehler" must show it in the cell, and once
+        answered the cell is empty again and one error is counted."""
+        check(not self.drop(digit, cell), f"{digit} was taken as right on the cell at {cell.rect}")
+        self._answer_wrong(cell)
+
+    def _answer_wrong(self, cell):
+        box = self.session.wait_window("Fehler")
+        box.check_title()
+        self.session.answer(box)
+        wait_for(lambda: self.caption(cell) == "", "the wrong digit to leave the cell")
+        self.errors_seen += 1
+        self.wait_counters(self.points_seen, self.errors_seen)
+
     def solve(self, cell):
         """Tries the digits 0 to 9 on an empty cell, as a guessing pupil would.
 
@@ -639,13 +661,93 @@ class OneRowForm:
                 self.points_seen += 1
                 self.wait_counters(self.points_seen, self.errors_seen)
                 return digit
-            box = self.session.wait_window("Fehler")
-            box.check_title()
-            self.session.answer(box)
-            wait_for(lambda: self.caption(cell) == "", "the wrong digit to leave the cell")
-            self.errors_seen += 1
-            self.wait_counters(self.points_seen, self.errors_seen)
+            self._answer_wrong(cell)
         raise TestFailure(f"no digit is right for the cell at {cell.rect}")
+
+
+class OneRowForm(ExerciseForm):
+    """The one-row form: its plain task and its gap panel."""
+
+    def multiplicand_cells(self):
+        return [self.cell(1560 + 600 * i, 1560, 495, 495) for i in range(4)]
+
+    def multiplier_cell(self):
+        return self.cell(4560, 1560, 495, 495)
+
+    def product_cells(self):
+        """Ten-thousands to units; a hidden cell has no node."""
+        return [self.cell(left, 2640, 495, 615) for left in PLAIN_PRODUCT_LEFTS]
+
+    def carry_cells(self):
+        return [self.cell(1560 + 600 * i, 2040, 495, 375) for i in range(3)]
+
+    def wait_gap_panel(self):
+        """The gap panel, once it lies in its place over the task."""
+        return self.wait_panel(*GAP_PANEL)
+
+    def gap_cells(self, panel):
+        """(multiplicand cells, multiplier cell, product cells from the ten-thousands)."""
+        return ([self.cell(left, 720, 495, 495, panel) for left in GAP_MULTIPLICAND_LEFTS],
+                self.cell(3600, 720, 495, 495, panel),
+                [self.cell(left, 1800, 495, 615, panel) for left in GAP_PRODUCT_LEFTS])
+
+
+class MultiRowForm(ExerciseForm):
+    """The two-row or three-row form: a written multiplication with one
+    partial-product row per multiplier digit and a sum row, in the task area
+    and on the gap panel alike, laid out in columns 600 twips apart."""
+
+    BUTTONS = MULTI_ROW_BUTTONS
+
+    # rows: 2 or 3. Per form: (units column Left, multiplicand Top, row Tops of
+    # the partial products and the sum) in the task area, then on the panel,
+    # and the panel's rectangle in gap mode.
+    LAYOUTS = {
+        2: dict(units=5400, task_top=1200, row_tops=[1920, 2520, 3240],
+                panel=(960, 840, 5895, 3255), panel_units=4440, panel_task_top=360,
+                panel_row_tops=[1080, 1680, 2400], panel_units_width=495),
+        3: dict(units=5760, task_top=840, row_tops=[1560, 2160, 2760, 3480],
+                panel=(960, 720, 5895, 3495), panel_units=4800, panel_task_top=120,
+                panel_row_tops=[840, 1440, 2040, 2760], panel_units_width=465),
+    }
+
+    def __init__(self, session, window, rows):
+        super().__init__(session, window)
+        self.rows = rows
+        self.layout = self.LAYOUTS[rows]
+
+    def row_lengths(self):
+        """Digits of each partial product (zero cells included) and of the sum."""
+        n = self.rows
+        return [5 + (n - 1 - entry) for entry in range(n)] + [4 + n]
+
+    def _written(self, units, task_top, row_tops, panel=None, units_width=495):
+        """(multiplicand cells, multiplier cells, rows of cells left to right)."""
+        def column(place):  # place 1 is the units column
+            return units - 600 * (place - 1)
+        n = self.rows
+        # The multiplier ends in the units column; the dot stands between it
+        # and the multiplicand.
+        multiplicand = [self.cell(column(n + 5 - i), task_top, 495, 495, panel) for i in range(4)]
+        multiplier = [self.cell(column(n - i), task_top, units_width if i == n - 1 else 495,
+                                495, panel) for i in range(n)]
+        rows = [[self.cell(column(length - i), top, 495, 495, panel) for i in range(length)]
+                for top, length in zip(row_tops, self.row_lengths())]
+        return multiplicand, multiplier, rows
+
+    def task(self):
+        return self._written(self.layout["units"], self.layout["task_top"], self.layout["row_tops"])
+
+    def wait_gap_panel(self):
+        return self.wait_panel(*self.layout["panel"])
+
+    def panel_cells(self, panel):
+        """The cells of the gap panel (its node, from wait_gap_panel)."""
+        return self._written(self.layout["panel_units"], self.layout["panel_task_top"],
+                             self.layout["panel_row_tops"], panel, self.layout["panel_units_width"])
+
+    def number(self, cells):
+        return int("".join(self.caption(c) for c in cells))
 
 
 # --- the reward games ---------------------------------------------------------
@@ -823,6 +925,14 @@ def open_one_row(session):
     return OneRowForm(session, session.wait_window(ONE_ROW_TITLE))
 
 
+def open_multi_row(session, rows):
+    """From the start menu to the two-row or three-row form."""
+    menu = session.wait_window(MENU_TITLE)
+    session.click(menu_picture(menu, "zweireihig" if rows == 2 else "dreireihig"))
+    title = TWO_ROW_TITLE if rows == 2 else THREE_ROW_TITLE
+    return MultiRowForm(session, session.wait_window(title), rows)
+
+
 def send_close_request(display, wid):
     """WM_PROTOCOLS/WM_DELETE_WINDOW to a window, through Xlib (no extra tool needed)."""
     xlib = ctypes.CDLL("libX11.so.6")
@@ -861,8 +971,9 @@ def send_close_request(display, wid):
         xlib.XCloseDisplay(dpy)
 
 
-def main(test):
-    """Runs test(session) against the executable named on the command line."""
+def main(test, env=None):
+    """Runs test(session) against the executable named on the command line,
+    with env added to the program's environment."""
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} PATH/TO/schriftliche-multiplikation")
     _private_bus()
@@ -876,7 +987,7 @@ def main(test):
     signal.signal(signal.SIGTERM, give_up)
     signal.alarm(TEST_TIMEOUT)
     try:
-        with Session(os.path.abspath(sys.argv[1])) as session:
+        with Session(os.path.abspath(sys.argv[1]), env) as session:
             try:
                 test(session)
             except Exception:

@@ -414,6 +414,7 @@ void OneRowExerciseTest::pointsOfferNumberCatchAtEveryFifty()
     QCOMPARE(requests, 0);
     f.exercise.clickNumberCatchReward();
     QVERIFY(!f.exercise.numberCatchOffered());
+    QVERIFY(f.dialogs.messages.isEmpty()); // the one-row form announces nothing
     for (int point = 101; point <= 150; ++point) {
         f.exercise.dropOnProduct(4, QStringLiteral("1"));
         QCOMPARE(f.exercise.numberCatchOffered(), point == 150);

@@ -1,8 +1,10 @@
 #include "activationtracker.h"
 #include "printlock.h"
 #include "scripteddialogs.h"
+#include "scriptedrandom.h"
 #include "systemrandom.h"
 #include "twips.h"
+#include "worksheet.h"
 
 #include <QtTest>
 
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void twipsToPixels();
     void randomStaysInRange();
     void reseedingTwiceInOneSecondDoesNotRepeat();
+    void worksheetRowsDifferWithinOneSecond();
     void activation_data();
     void activation();
     void password_data();
@@ -73,6 +76,22 @@ void ToolkitTest::reseedingTwiceInOneSecondDoesNotRepeat()
     a.reseed(5);
     b.reseed(5);
     QCOMPARE(a.next(), b.next());
+}
+
+// Every row of a worksheet reseeds from the time of day; with the clock
+// standing still the rows and two sheets in a row still differ.
+void ToolkitTest::worksheetRowsDifferWithinOneSecond()
+{
+    SystemRandom random;
+    FixedClock clock;
+    const QStringList first = worksheet::build(sheetkinds::kOneRow, random, clock, false);
+    const QStringList second = worksheet::build(sheetkinds::kOneRow, random, clock, false);
+    QSet<QString> taskLines;
+    for (int index : {0, 5, 10, 16, 21, 27, 32}) {
+        taskLines.insert(first[index]);
+        taskLines.insert(second[index]);
+    }
+    QCOMPARE(taskLines.size(), 14);
 }
 
 void ToolkitTest::activation_data()

@@ -19,6 +19,13 @@ QString ScriptedDialogs::input(const QString &title, const QString &prompt, cons
     return inputs.isEmpty() ? QString() : inputs.takeFirst();
 }
 
+QString ScriptedDialogs::saveFileName(const QString &, const QString &suggestedName,
+                                      const QString &)
+{
+    saveRequests.append(suggestedName);
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+}
+
 QStringList ScriptedDialogs::titles() const
 {
     QStringList result;

@@ -1,5 +1,6 @@
 #include "scriptedrandom.h"
 
+#include <QString>
 #include <QtGlobal>
 
 double ScriptedRandom::next()
@@ -41,4 +42,14 @@ void ScriptedRandom::queueMemoryDeal(const QString &layout)
         free[place] = QLatin1Char('-');
         queue(int(place) + 1, 18, 1);
     }
+}
+
+void ScriptedRandom::queueMultiRowTask(int multiplicand, int multiplier)
+{
+    queue(multiplicand / 1000, 5, 5);
+    queue(multiplicand / 100 % 10, 10);
+    queue(multiplicand / 10 % 10, 10);
+    queue(multiplicand % 10, 4, 1);
+    for (const QChar digit : QString::number(multiplier))
+        queue(digit.digitValue(), 8, 2);
 }

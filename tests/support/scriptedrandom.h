@@ -23,6 +23,9 @@ public:
     // Queues the draws with which the memory game deals this layout (character
     // k is the pair digit of card k): the place of each card of the sorted pairs.
     void queueMemoryDeal(const QString &layout);
+    // Queues a two- or three-row task: the draws d1 to d4, then each
+    // multiplier digit from the highest place down.
+    void queueMultiRowTask(int multiplicand, int multiplier);
 
     QList<double> values;
     QList<int> reseeds;

@@ -3,6 +3,8 @@
 #include "activationtracker.h"
 #include "digitdata.h"
 #include "memoryform.h"
+#include "multirowexercise.h"
+#include "multirowform.h"
 #include "numbercatchform.h"
 #include "onerowform.h"
 #include "startmenuform.h"
@@ -34,7 +36,8 @@ Trainer::Trainer(Boxes boxes)
         g_testHandler = qInstallMessageHandler(quietPlatform);
     Dialogs &shown = boxes == Boxes::Real ? static_cast<Dialogs &>(realDialogs)
                                           : static_cast<Dialogs &>(dialogs);
-    m_app = std::make_unique<Application>(Services{shown, random, clock});
+    m_app = std::make_unique<Application>(Services{shown, random, clock},
+                                          Devices{printer, clipboard});
     m_app->setQuitHandler([this] { ++quitCalls; });
 }
 
@@ -96,6 +99,25 @@ void Trainer::solveTasks(int count)
     }
 }
 
+void Trainer::earnMultiRowPoints(int rows, int points)
+{
+    MultiRowExercise &model = *multiRow(rows)->model();
+    const MultiRowExercise::Place units{model.entries() - 1, 1};
+    for (int i = 0; i < points; ++i)
+        model.dropOnAnswerCell(units, model.expectedAnswerDigit(units));
+}
+
+void Trainer::solveMultiRowTasks(int rows, int count)
+{
+    MultiRowExercise &model = *multiRow(rows)->model();
+    for (int solved = 0; solved < count; ++solved) {
+        random.queueMultiRowTask(5001, rows == 2 ? 22 : 222);
+        for (int entry = 0; entry < model.entries(); ++entry)
+            for (int k = 1; k <= model.digitsOf(entry); ++k)
+                model.dropOnAnswerCell({entry, k}, model.expectedAnswerDigit({entry, k}));
+    }
+}
+
 bool Trainer::openNumberCatch()
 {
     if (!openOneRow(4567, 3))
@@ -125,6 +147,21 @@ bool Trainer::backOnOneRow(int multiplicand, int multiplier)
            && kit::caption(oneRow(), "Bezeichnung1") == task.left(1)
            && kit::caption(oneRow(), "Bezeichnung4") == task.right(1)
            && kit::caption(oneRow(), "Bezeichnung5") == QString::number(multiplier);
+}
+
+MultiRowForm *Trainer::multiRow(int rows)
+{
+    return rows == 2 ? m_app->twoRowForm() : m_app->threeRowForm();
+}
+
+bool Trainer::openMultiRow(int rows, int multiplicand, int multiplier)
+{
+    m_app->start();
+    if (!QTest::qWaitForWindowActive(menu()))
+        return false;
+    random.queueMultiRowTask(multiplicand, multiplier);
+    kit::click(menu(), rows == 2 ? "Bild2" : "Bild6");
+    return QTest::qWaitForWindowActive(multiRow(rows)) && random.values.isEmpty();
 }
 
 void Trainer::shutDown()

@@ -2,7 +2,9 @@
 
 #include "application.h"
 #include "qtdialogs.h"
+#include "scriptedclipboard.h"
 #include "scripteddialogs.h"
+#include "scriptedprinter.h"
 #include "scriptedrandom.h"
 
 #include <QLabel>
@@ -16,11 +18,13 @@
 class MemoryForm;
 class NumberCatchForm;
 class QMimeData;
+class MultiRowForm;
 class OneRowExercise;
 class OneRowForm;
 
 // One whole program per test function: scripted boxes (or Qt's real ones),
-// a scripted random source and a standing clock.
+// a scripted random source, a standing clock, and a printer and clipboard
+// that only record what they get.
 class Trainer
 {
 public:
@@ -50,8 +54,19 @@ public:
     void earnPoints(int points);
     // Solves tasks 1001 x 2, each followed by the same task.
     void solveTasks(int count);
+    // The same on a two-row (rows = 2) or three-row form opened with
+    // 5001 x 22 or 5001 x 222: right digits into the units of the last row,
+    // and whole tasks, each followed by the same task.
+    void earnMultiRowPoints(int rows, int points);
+    void solveMultiRowTasks(int rows, int count);
     // Whether Form1 is back: active, with the task n x m newly drawn.
     [[nodiscard]] bool backOnOneRow(int multiplicand, int multiplier);
+
+    // The two-row (rows = 2) or three-row form (rows = 3).
+    MultiRowForm *multiRow(int rows);
+    // Start menu shown, then "zweireihig" or "dreireihig": the form shows and
+    // draws the task; false as for openOneRow.
+    [[nodiscard]] bool openMultiRow(int rows, int multiplicand, int multiplier);
 
     // Deletes the program; afterwards no window of it may stay on screen.
     void shutDown();
@@ -60,6 +75,8 @@ public:
     QtDialogs realDialogs;
     ScriptedRandom random;
     FixedClock clock;
+    ScriptedPrinter printer;
+    ScriptedClipboard clipboard;
     int quitCalls = 0;
 
 private:

@@ -1,6 +1,7 @@
 // Gap tasks on the one-row form: the panel over the task area, its cells,
 // solving a gap task, leaving gap mode, and activation while it is shown.
 
+#include "digitdata.h"
 #include "infoform.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
@@ -9,6 +10,8 @@
 
 #include <QMimeData>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -197,9 +200,8 @@ private Q_SLOTS:
 
         QWidget *carry = kit::control(form, cell.constData());
         QVERIFY(!carry->acceptDrops());
-        QMimeData data;
-        data.setData(QStringLiteral("application/x-schriftliche-multiplikation-digit"), "9");
-        QVERIFY(!kit::offer(carry, &data, true));
+        const std::unique_ptr<QMimeData> data(digitdata::make(QStringLiteral("9")));
+        QVERIFY(!kit::offer(carry, data.get(), true));
         QCOMPARE(kit::caption(form, cell.constData()), caption);
         QCOMPARE(kit::caption(form, "Bezeichnung22"), QStringLiteral("0"));
         QCOMPARE(kit::caption(form, "Bezeichnung23"), QStringLiteral("0"));

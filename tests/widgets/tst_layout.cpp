@@ -1,9 +1,12 @@
-// Every control of the start menu, the one-row form and the program-info
-// window stands where the layout puts it (twips, 15 to a pixel), with its
-// caption, font and colours; windows have fixed client sizes and captions.
+// Every control of the start menu, the one-row form, the program-info window
+// and the two reward games stands where the layout puts it (twips, 15 to a
+// pixel), with its caption, font and colours; windows have fixed client sizes
+// and captions.
+// For the two- and three-row forms, what differs between them.
 
 #include "infoform.h"
 #include "memoryform.h"
+#include "multirowform.h"
 #include "numbercatchform.h"
 #include "onerowform.h"
 #include "picturebox.h"
@@ -191,6 +194,35 @@ const Expected kOneRowForm[] = {
     {"Befehl19", "sheet Kopieren", {4680, 120, 1215, 495}, "Kopieren", kCommand, {}, {}, "Bild3"},
 };
 
+// The two- and three-row forms share the frame checked above; these rows
+// check what differs between them and how their own cells are built.
+constexpr QRgb kGapGrey = 0xE0E0E0;
+const Expected kTwoRowForm[] = {
+    {"Befehl12", "layout toggle", {3960, 120, 975, 495}, "Treppe", kCommand},
+    {"Bezeichnung1", "multiplicand thousands", {1800, 1200, 495, 495}, "", kDigit, kNavy, kLight},
+    {"Bezeichnung9", "zero cell of the first row", {5400, 1920, 495, 495}, "", kDigit, kNavy, kPanel},
+    {"Bezeichnung34", "units of the sum", {5400, 3240, 495, 495}, "", kDigit, kNavy, kPanel},
+    line("Linie6", "sum line", {1800, 3120, 5880, 3120}),
+    panel("Bild6", "gap panel below the window", {960, 6000, 5895, 3255}, kPanel),
+    {"luecke7", "panel zero cell", {4440, 1080, 495, 495}, "", kDigit, kNavy, kLight, "Bild6"},
+    {"luecke22", "gap ten-thousands of the sum", {2040, 2400, 495, 495}, "", kDigit, kRed, kGapGrey, "Bild6"},
+    {"Bezeichnung29", "number-catch reward", {960, 4080, 5895, 375}, kRewardText, kReward, kRewardGreen, kBlack},
+    {"Bezeichnung7", "memory reward", {960, 4080, 5895, 375}, kRewardText, kReward, kSilver, kBlack},
+};
+
+const Expected kThreeRowForm[] = {
+    {"Bezeichnung10", "multiplier units", {5760, 840, 495, 495}, "", kDigit, kNavy, kLight},
+    {"Bezeichnung27", "units zero of the first row", {5760, 1560, 495, 495}, "", kDigit, kNavy, kPanel},
+    {"Bezeichnung37", "units of the third row", {5760, 2760, 495, 495}, "", kDigit, kNavy, kPanel},
+    {"Bezeichnung36", "units of the sum", {5760, 3480, 495, 495}, "", kDigit, kNavy, kPanel},
+    panel("Bild6", "gap panel below the window", {960, 6000, 5895, 3495}, kPanel),
+    {"luecke24", "panel multiplier units", {4800, 120, 465, 495}, "", kDigit, kNavy, kLight, "Bild6"},
+    {"luecke28", "gap units of the third row", {4800, 2040, 495, 495}, "", kDigit, kRed, kGapGrey, "Bild6"},
+    line("Linie7", "panel sum line", {840, 2640, 5280, 2640}, "Bild6"),
+    {"Bezeichnung29", "number-catch reward", {960, 4200, 5895, 375}, kRewardText, kReward, kRewardGreen, kBlack},
+    {"Bezeichnung7", "memory reward", {960, 4200, 5895, 375}, kRewardText, kReward, kSilver, kBlack},
+};
+
 const Expected kInfoWindow[] = {
     {"Figur1", "background panel", {120, 120, 3255, 3375}},
     {"Bezeichnung5", "title", {120, 240, 3255, 495}, "M u l t i p l i k a t i o n", FontLook{13.5, true}, kWhite, kPanel},
@@ -321,6 +353,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("start menu") << "Form0" << QSize(420, 447) << "Schriftliche Multiplikation" << true;
         QTest::newRow("one-row form") << "Form1" << QSize(522, 362) << "Einreihige Multiplikation" << true;
+        QTest::newRow("two-row form") << "Form2" << QSize(522, 365) << "Zweireihige Multiplikation" << true;
+        QTest::newRow("three-row form") << "Form3" << QSize(522, 362) << "Dreireihige Multiplikation" << true;
         QTest::newRow("info window") << "KVOLABEL" << QSize(234, 267) << "Programm-Info" << true;
         QTest::newRow("number catch") << "Form4" << QSize(483, 339) << "Zahlfange" << false;
         QTest::newRow("memory") << "memo" << QSize(435, 387) << "Memory" << false;
@@ -364,6 +398,20 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         checkControl(window(QStringLiteral("Form1")), kOneRowForm[row]);
+    }
+
+    void twoRowForm_data() { addRows(kTwoRowForm); }
+    void twoRowForm()
+    {
+        QFETCH(int, row);
+        checkControl(window(QStringLiteral("Form2")), kTwoRowForm[row]);
+    }
+
+    void threeRowForm_data() { addRows(kThreeRowForm); }
+    void threeRowForm()
+    {
+        QFETCH(int, row);
+        checkControl(window(QStringLiteral("Form3")), kThreeRowForm[row]);
     }
 
     void infoWindow_data() { addRows(kInfoWindow); }
@@ -424,6 +472,10 @@ private:
             return app.startMenu();
         if (form == QLatin1String("Form1"))
             return app.oneRowForm();
+        if (form == QLatin1String("Form2"))
+            return app.twoRowForm();
+        if (form == QLatin1String("Form3"))
+            return app.threeRowForm();
         if (form == QLatin1String("Form4"))
             return app.numberCatchGame();
         if (form == QLatin1String("memo"))

@@ -4,6 +4,7 @@
 
 #include "memoryform.h"
 #include "memorygame.h"
+#include "multirowform.h"
 #include "onerowform.h"
 #include "trainerfixture.h"
 
@@ -72,6 +73,37 @@ private Q_SLOTS:
         QCOMPARE(board(memo), QString(18, QLatin1Char('.')));
         QVERIFY(!memo->game()->dealt());
         QCOMPARE(t.dialogs.titles(), QStringList(18, QStringLiteral("Malaufgabe")));
+    }
+
+    void fromTheMultiRowForms_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("two-row") << 2;
+        QTest::newRow("three-row") << 3;
+    }
+
+    // The starting form's marker goes back; the game leads to the one-row form.
+    void fromTheMultiRowForms()
+    {
+        QFETCH(int, rows);
+        Trainer &t = *m_trainer;
+        QVERIFY(t.openMultiRow(rows, 5001, rows == 2 ? 22 : 222));
+        MultiRowForm *start = t.multiRow(rows);
+        t.solveMultiRowTasks(rows, 18);
+        QVERIFY(kit::shown(start, "Bezeichnung7"));
+        kit::click(start, "Bezeichnung7");
+        MemoryForm *memo = t.memory();
+        QVERIFY(QTest::qWaitForWindowActive(memo));
+        QVERIFY(!start->isVisible());
+        QVERIFY(!kit::shown(start, "Bezeichnung7"));
+        QCOMPARE(kit::control(start, "Bild1")->y(), px(4680));
+
+        t.dialogs.answers = {DialogAnswer::Yes};
+        t.random.queueOneRowTask(2345, 6);
+        kit::click(memo, "Befehl1");
+        QVERIFY(!memo->isVisible());
+        QVERIFY(t.backOnOneRow(2345, 6));
+        QVERIFY(!start->isVisible());
     }
 
     void cardsShowTheGame()

@@ -3,6 +3,7 @@
 // game, the quit question and the end, with the real timer.
 
 #include "charactersurface.h"
+#include "multirowform.h"
 #include "numbercatch.h"
 #include "numbercatchform.h"
 #include "onerowform.h"
@@ -80,6 +81,36 @@ private Q_SLOTS:
         QCOMPARE(kit::caption(form, "Bezeichnung3"), QStringLiteral("0"));
         QVERIFY(form->findChild<CharacterSurface *>()->glyphs().isEmpty());
         QCOMPARE(catcher(form), QPoint(14, 9));
+    }
+
+    void fromTheMultiRowForms_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("two-row") << 2;
+        QTest::newRow("three-row") << 3;
+    }
+
+    // Whichever form starts the game, its end leads to the one-row form.
+    void fromTheMultiRowForms()
+    {
+        QFETCH(int, rows);
+        Trainer &t = *m_trainer;
+        QVERIFY(t.openMultiRow(rows, 5001, rows == 2 ? 22 : 222));
+        MultiRowForm *start = t.multiRow(rows);
+        t.earnMultiRowPoints(rows, 50);
+        kit::click(start, "Bezeichnung29");
+        NumberCatchForm *form = t.numberCatch();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(!start->isVisible());
+        QVERIFY(!kit::shown(start, "Bezeichnung29"));
+        QVERIFY(timer(form)->isActive());
+
+        t.dialogs.answers = {DialogAnswer::Yes};
+        t.random.queueOneRowTask(2345, 6);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QVERIFY(t.backOnOneRow(2345, 6));
+        QVERIFY(!start->isVisible());
     }
 
     void keysReachTheGameWhateverHasTheFocus_data()

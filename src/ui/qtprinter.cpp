@@ -1,0 +1,85 @@
+#include "qtprinter.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+// Sized in points, unlike the screen's fonts: the printer resolves them
+// against its own resolution.
+QFont printFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(QtPrinter::kPoints);
+    return font;
+}
+
+// Without a printer the file gets A4 pages with a margin that most printers
+// can print on.
+QPageLayout pdfLayout()
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (!target.isNull())
+        return QPrinter(target, QPrinter::HighResolution).pageLayout();
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+PrintOutcome QtPrinter::print(const PrintDocument &document)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    // Also what Qt reports when no print scheduler answers.
+    if (target.isNull())
+        return PrintOutcome::NoPrinter;
+    // A stopped queue would hold the job without printing it.
+    if (target.state() == QPrinter::Error)
+        return PrintOutcome::PrinterStopped;
+    QPrinter printer(target, QPrinter::HighResolution);
+    printer.setDocName(document.name);
+    if (!paint(printer, document.lines) || printer.printerState() == QPrinter::Error)
+        return PrintOutcome::NotQueued;
+    return PrintOutcome::Queued;
+}
+
+bool QtPrinter::saveAsPdf(const PrintDocument &document, const QString &fileName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(pdfLayout());
+    printer.setOutputFileName(fileName);
+    printer.setDocName(document.name);
+    printer.setCreator(document.name);
+    if (!paint(printer, document.lines) || printer.printerState() == QPrinter::Error)
+        return false;
+    const QFileInfo written(fileName);
+    return written.isFile() && written.size() > 0;
+}
+
+bool QtPrinter::paint(QPrinter &printer, const QStringList &lines)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QFont font = printFont();
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
+    const qreal step = metrics.lineSpacing();
+    const qreal pageHeight = printer.height();
+    qreal top = 0;
+    for (const QString &line : lines) {
+        if (top > 0 && top + step > pageHeight) {
+            if (!printer.newPage())
+                return false;
+            top = 0;
+        }
+        painter.drawText(QPointF(0, top + metrics.ascent()), line);
+        top += step;
+    }
+    return painter.end();
+}

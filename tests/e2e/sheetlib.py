@@ -1,0 +1,200 @@
+"""The worksheet of the one-row form as a teacher uses it: the panel's
+buttons, the sheet list read over AT-SPI, the print lock, the print queues of
+the test scheduler, and printed pages read back from PDF files.
+
+The lines the program should print are built here from the list shown, with
+the one-row form's answer lines and writing blanks written out as the sheet
+is defined, not taken from the program."""
+
+import os
+import subprocess
+import sys
+import time
+
+from e2elib import ONE_ROW_TITLE, check, wait_for
+
+SKIP = 77  # ctest's SKIP_RETURN_CODE for the printing tests
+PRINT_QUEUE = "sm-test-pdf"
+STOPPED_QUEUE = "sm-test-stopped"
+PASSWORD = "Lehrer"
+
+LIST = (960, 720, 5895, 4590)
+PANEL_BUTTONS = {"Abbruch": (0, 1095), "Aufgaben drucken": (1080, 1815),
+                 "Lösungen drucken": (2880, 1815), "Kopieren": (4680, 1215)}
+
+# Answer lines of the one-row sheet and what the task sheet prints instead.
+BLANKS_5 = "   ".join(["_" * 5] * 6)
+BLANKS_6 = "  ".join(["_" * 6] * 6)
+BLANKS_7 = "   ".join(["_" * 7] * 5)
+ANSWER_LINES = {2: BLANKS_5, 7: BLANKS_5, 12: BLANKS_5, 18: BLANKS_6, 23: BLANKS_6,
+                29: BLANKS_7, 34: BLANKS_7}
+TASK_HEADER = ["", "Einreihige Multiplikation (Rechenblatt)", "", ""]
+SOLUTION_HEADER = ["", "Einreihige Multiplikation (Lösungsblatt)", "", ""]
+
+# Courier New 18 pt: 0.6 em a character.
+CHARACTER_WIDTH = 10.8
+
+
+def task_sheet(lines):
+    return TASK_HEADER + [ANSWER_LINES.get(i, line) for i, line in enumerate(lines)]
+
+
+def solution_sheet(lines):
+    return SOLUTION_HEADER + list(lines)
+
+
+def clipboard_text(lines):
+    task_part = [" " if i in ANSWER_LINES else line for i, line in enumerate(lines)]
+    return "".join(line + "\r\n" for line in task_part + ["", ""] + list(lines))
+
+
+# --- the print queues ------------------------------------------------------------
+
+def queue_device(queue):
+    """The file a test queue prints into, or None when there is no such queue."""
+    result = subprocess.run(["lpstat", "-v", queue], capture_output=True, text=True)
+    if result.returncode != 0 or ":" not in result.stdout:
+        return None
+    uri = result.stdout.split(": ", 1)[1].strip()
+    return "/" + uri.split(":", 1)[-1].lstrip("/")
+
+
+def require_queue(queue):
+    """The queue's output file; without the queue the test is skipped, or
+    fails where printing is required (scripts/test as root)."""
+    device = queue_device(queue)
+    if device is None:
+        message = f"no print queue {queue}: scripts/test (as root) sets it up"
+        if os.environ.get("SM_REQUIRE_PRINTING") == "1":
+            print(f"FAIL: {message}", file=sys.stderr)
+            sys.exit(1)
+        print(f"SKIP: {message}")
+        sys.exit(SKIP)
+    return device
+
+
+def wait_printed(path, timeout=30.0):
+    """Waits until the queue has written a whole PDF file."""
+    def whole():
+        if not os.path.exists(path):
+            return False
+        return subprocess.run(["pdfinfo", path], capture_output=True).returncode == 0
+    wait_for(whole, f"the printed file {path}", timeout, 0.2)
+    time.sleep(0.3)  # the queue closes the file after the last byte
+
+
+def pdf_pages(path):
+    """The pages of a PDF as lists of lines, trailing spaces dropped.
+
+    pdftotext places every character by its position on the page, so leading
+    spaces and empty lines between text lines come back; the printable area's
+    left margin shows as the same indent on every line, and it is removed."""
+    text = subprocess.run(["pdftotext", "-fixed", str(CHARACTER_WIDTH), path, "-"],
+                          capture_output=True, text=True, check=True).stdout
+    pages = [page.split("\n") for page in text.split("\f") if page.strip()]
+    indent = min(len(line) - len(line.lstrip(" ")) for page in pages for line in page
+                 if line.strip())
+    return [[line[indent:].rstrip() for line in page] for page in pages]
+
+
+def pdf_title(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    for line in info.splitlines():
+        if line.startswith("Title:"):
+            return line.split(":", 1)[1].strip()
+    return ""
+
+
+def check_printed(path, expected):
+    """Every line of the document is on the pages, whole, in order, and the
+    pages hold nothing else. Blank lines at the top and at the end of a page
+    leave no trace in the file, so the pages are compared without them."""
+    pages = pdf_pages(path)
+    printed = []
+    for page in pages:
+        while page and not page[0]:
+            page = page[1:]
+        while page and not page[-1]:
+            page = page[:-1]
+        printed.append(page)
+    wanted = [line.rstrip() for line in expected]
+    flat = [line for page in printed for line in page]
+    check([l for l in flat if l] == [l for l in wanted if l],
+          "the printed lines differ from the sheet:\n" + "\n".join(
+              f"{a!r} | {b!r}" for a, b in zip([l for l in flat if l], [l for l in wanted if l])
+              if a != b))
+    # Inside a page, the empty lines between text lines are kept too.
+    position = 0
+    for page in printed:
+        while not wanted[position]:
+            position += 1
+        check(wanted[position:position + len(page)] == page,
+              f"a page from line {position} on differs from the sheet")
+        position += len(page)
+    return len(pages)
+
+
+# --- the form -------------------------------------------------------------------
+
+class Worksheet:
+    """The one-row form's worksheet panel."""
+
+    def __init__(self, form):
+        self.form = form
+        self.session = form.session
+        self.window = form.window
+
+    def press(self, name):
+        left, width = PANEL_BUTTONS[name]
+        self.session.click(self.window.at(960 + left, 120, width, 495))
+
+    def list_node(self):
+        rect = self.window.at(*LIST)
+        lists = self.session.atspi.nodes_at(rect, self.form.node, "list")
+        return lists[0] if lists else None
+
+    def lines(self):
+        """Every line of the list, also those scrolled out of view."""
+        node = self.list_node()
+        check(node is not None, "the sheet list is not in view")
+        acc = node.acc
+        acc.clearCache()
+        return [acc.getChildAtIndex(i).name for i in range(acc.childCount)]
+
+    def build(self):
+        self.form.press("Blatt")
+        return wait_for(lambda: len(self.lines_if_shown()) == 37 and self.lines(),
+                        "a sheet of 37 lines")
+
+    def lines_if_shown(self):
+        return self.lines() if self.list_node() is not None else []
+
+    def unlock(self):
+        """Answers the password box of the print lock with the teacher's password."""
+        box = self.session.wait_window(ONE_ROW_TITLE, besides=[self.window])
+        wait_for(lambda: self.session.focused() == box.wid, "the password box to get the focus")
+        self.session.xdo("type", "--delay", "30", PASSWORD)
+        self.session.key("Return")
+        wait_for(lambda: box.wid not in self.session.visible_windows(ONE_ROW_TITLE),
+                 "the password box to close")
+
+    def confirm(self, question):
+        """Says "Ja" to the print question, after checking its text."""
+        self.session.wait_window(ONE_ROW_TITLE, besides=[self.window])
+        alert = wait_for(lambda: self._alert(ONE_ROW_TITLE), "the print question")
+        texts = [t.strip() for t in self.session.atspi.texts(alert)]
+        check(question in texts, f"the print question reads {texts}")
+        self.session.click(self.session.atspi.button(alert, "Ja").rect)
+
+    def box_text(self, title):
+        alert = wait_for(lambda: self._alert(title), f"the box '{title}'")
+        return [t.strip() for t in self.session.atspi.texts(alert) if t.strip()]
+
+    def press_in_box(self, title, button):
+        alert = wait_for(lambda: self._alert(title), f"the box '{title}'")
+        self.session.click(self.session.atspi.button(alert, button).rect)
+        wait_for(lambda: not self._alert(title), f"the box '{title}' to close")
+
+    def _alert(self, title):
+        found = [n for n in self.session.atspi.windows() if n.role == "alert" and n.name == title]
+        return found[0] if found else None

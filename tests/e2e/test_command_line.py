@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""The built program on the command line: --help and --version answered as Qt
+programs answer them, even without a display; unknown options and arguments
+rejected with a message; and without a reachable display one clear line and
+exit code 1 instead of Qt's abort."""
+
+import os
+import subprocess
+import sys
+
+
+def run(executable, *args, display=None, platform=None):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY") and not k.startswith("QT_")}
+    if display is not None:
+        env["DISPLAY"] = display
+    if platform is not None:
+        env["QT_QPA_PLATFORM"] = platform
+    env["XDG_RUNTIME_DIR"] = "/nonexistent-runtime-dir"  # no note about it in stderr
+    result = subprocess.run([executable, *args], env=env, capture_output=True, text=True,
+                            timeout=30, stdin=subprocess.DEVNULL)
+    return result.returncode, result.stdout, result.stderr
+
+
+def lines(text):
+    return [line for line in text.splitlines() if "XDG_RUNTIME_DIR" not in line]
+
+
+def main():
+    executable = os.path.abspath(sys.argv[1])
+    failures = []
+
+    def expect(condition, what):
+        if not condition:
+            failures.append(what)
+
+    code, out, err = run(executable, "--help")
+    expect(code == 0, f"--help exits with {code}")
+    expect("--version" in out and "Multiplikation" in out, f"--help prints {out!r}")
+
+    code, out, _ = run(executable, "--version")
+    expect(code == 0 and out.strip().startswith("schriftliche-multiplikation ")
+           and out.strip().split()[-1][0].isdigit(), f"--version prints {out!r} ({code})")
+
+    for option in ("--bogus", "-x", "aufgabe.txt"):
+        code, out, err = run(executable, option, platform="offscreen")
+        expect(code == 1, f"{option} exits with {code}")
+        expect(option.lstrip("-") in err and "--help" in err, f"{option} is answered with {err!r}")
+
+    for display, shown in ((None, "DISPLAY ist nicht gesetzt"), (":4711", "DISPLAY=:4711")):
+        code, out, err = run(executable, display=display)
+        expect(code == 1, f"without a display ({display}) the exit code is {code}")
+        expect(len(lines(err)) == 1 and shown in err and "grafische Sitzung" in err,
+               f"without a display ({display}) stderr reads {err!r}")
+
+    if failures:
+        print("FAIL: " + "; ".join(failures), file=sys.stderr)
+        sys.exit(1)
+    print("passed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "printer.h"
+
+#include <QList>
+#include <QPair>
+
+// A printer that records what it is given instead of printing it.
+class ScriptedPrinter final : public Printer
+{
+public:
+    PrintOutcome print(const PrintDocument &document) override;
+    bool saveAsPdf(const PrintDocument &document, const QString &fileName) override;
+
+    // What print() answers.
+    PrintOutcome outcome = PrintOutcome::Queued;
+    // What saveAsPdf() answers, in order; when none is left, success.
+    QList<bool> saveResults;
+
+    QList<PrintDocument> printed;
+    QList<QPair<QString, PrintDocument>> saved; // file name, document
+};
