@@ -11,6 +11,8 @@
 
 #include <QImage>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -187,6 +189,36 @@ private Q_SLOTS:
         QCOMPARE(timer(form)->interval(), interval);
         QVERIFY(timer(form)->isActive());
         QCOMPARE(form->focusWidget(), kit::control(form, "Bild1"));
+    }
+
+    // Dragging the thumb changes the speed as it goes; the focus moving to
+    // the arrow does not end the drag.
+    void thumbDrag()
+    {
+        Trainer &t = *m_trainer;
+        QVERIFY(t.openNumberCatch());
+        NumberCatchForm *form = t.numberCatch();
+        auto *speed = kit::control<QScrollBar>(form, "HBildlauf1");
+        QStyleOptionSlider option;
+        option.initFrom(speed);
+        option.orientation = Qt::Horizontal;
+        option.minimum = speed->minimum();
+        option.maximum = speed->maximum();
+        option.sliderPosition = option.sliderValue = speed->value();
+        option.pageStep = speed->pageStep();
+        option.singleStep = speed->singleStep();
+        const QRect thumb = speed->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                           QStyle::SC_ScrollBarSlider, speed);
+        QTest::mousePress(speed, Qt::LeftButton, {}, thumb.center());
+        QTest::mouseMove(speed, QPoint(thumb.center().x() + 3, thumb.center().y()));
+        QTest::mouseMove(speed, QPoint(speed->width() + 40, thumb.center().y()));
+        QCOMPARE(timer(form)->interval(), 10000);
+        QCOMPARE(form->focusWidget(), kit::control(form, "Bild1"));
+        QTest::mouseMove(speed, QPoint(-40, thumb.center().y()));
+        QCOMPARE(timer(form)->interval(), 1000);
+        QTest::mouseRelease(speed, Qt::LeftButton, {}, QPoint(-40, thumb.center().y()));
+        QCOMPARE(speed->value(), 1);
+        QVERIFY(timer(form)->isActive());
     }
 
     void speedStaysForTheNextGame()
