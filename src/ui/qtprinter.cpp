@@ -1,5 +1,7 @@
 #include "qtprinter.h"
 
+#include <cups/cups.h>
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -29,6 +31,19 @@ QPageLayout pdfLayout()
                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
+// Qt hands a job to a queue that refuses jobs without a word, and the job is
+// lost; CUPS tells it beforehand.
+bool acceptsJobs(const QString &queue)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
+    if (!dest)
+        return true; // nothing known against it; Qt reports what it can
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
+    cupsFreeDests(1, dest);
+    return accepts;
+}
+
 } // namespace
 
 PrintOutcome QtPrinter::print(const PrintDocument &document)
@@ -40,6 +55,8 @@ PrintOutcome QtPrinter::print(const PrintDocument &document)
     // A stopped queue would hold the job without printing it.
     if (target.state() == QPrinter::Error)
         return PrintOutcome::PrinterStopped;
+    if (!acceptsJobs(target.printerName()))
+        return PrintOutcome::NotAccepting;
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(document.name);
     if (!paint(printer, document.lines) || printer.printerState() == QPrinter::Error)
