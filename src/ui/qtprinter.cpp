@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -32,15 +33,23 @@ QPageLayout pdfLayout()
 }
 
 // Qt hands a job to a queue that refuses jobs without a word, and the job is
-// lost; CUPS tells it beforehand.
+// lost; CUPS tells it beforehand. The CUPS library is loaded only when a
+// sheet is printed (Qt's print plugin loads it then as well): linked to the
+// program, it and the libraries it needs would slow every start.
 bool acceptsJobs(const QString &queue)
 {
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
-    if (!dest)
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(cups.resolve("cupsGetNamedDest"));
+    const auto getOption = reinterpret_cast<decltype(&cupsGetOption)>(cups.resolve("cupsGetOption"));
+    const auto freeDests = reinterpret_cast<decltype(&cupsFreeDests)>(cups.resolve("cupsFreeDests"));
+    if (!getNamedDest || !getOption || !freeDests)
         return true; // nothing known against it; Qt reports what it can
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    cups_dest_t *dest = getNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
+    if (!dest)
+        return true;
+    const char *accepting = getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
-    cupsFreeDests(1, dest);
+    freeDests(1, dest);
     return accepts;
 }
 
