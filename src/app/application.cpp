@@ -1,7 +1,12 @@
 #include "application.h"
 
+#include "exercisemodel.h"
 #include "infoform.h"
+#include "memoryform.h"
+#include "memorygame.h"
 #include "multirowform.h"
+#include "numbercatch.h"
+#include "numbercatchform.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
 #include "startmenu.h"
@@ -21,6 +26,8 @@ Application::Application(Services services, Devices devices, QObject *parent)
 Application::~Application()
 {
     delete m_info;
+    delete m_memory;
+    delete m_numberCatch;
     delete m_threeRow;
     delete m_twoRow;
     delete m_oneRow;
@@ -57,6 +64,7 @@ OneRowForm *Application::oneRowForm()
     m_oneRow = new OneRowForm(new OneRowExercise(m_services));
     m_oneRow->attachWorksheet(worksheet(sheetkinds::kOneRow, [] { return false; }));
     returnsToMenu(m_oneRow);
+    offerRewards(m_oneRow, m_oneRow->model());
     return m_oneRow;
 }
 
@@ -79,6 +87,7 @@ MultiRowForm *Application::multiRowForm(MultiRowForm *&form,
         form = new MultiRowForm(description, exercise);
         form->attachWorksheet(worksheet(sheet, [exercise] { return exercise->staircase(); }));
         returnsToMenu(form);
+        offerRewards(form, exercise);
     }
     return form;
 }
@@ -86,6 +95,41 @@ MultiRowForm *Application::multiRowForm(MultiRowForm *&form,
 void Application::returnsToMenu(ExerciseForm *form)
 {
     connect(form, &ExerciseForm::finished, this, [this, form] { switchTo(form, startMenu()); });
+}
+
+NumberCatchForm *Application::numberCatchGame()
+{
+    if (m_numberCatch)
+        return m_numberCatch;
+    m_numberCatch = new NumberCatchForm(new NumberCatch(m_services));
+    connect(m_numberCatch->game(), &NumberCatch::finished, this,
+            [this] { switchTo(m_numberCatch, oneRowForm()); });
+    return m_numberCatch;
+}
+
+MemoryForm *Application::memoryGame()
+{
+    if (m_memory)
+        return m_memory;
+    m_memory = new MemoryForm(new MemoryGame(m_services));
+    connect(m_memory->game(), &MemoryGame::finished, this,
+            [this] { switchTo(m_memory, oneRowForm()); });
+    return m_memory;
+}
+
+void Application::offerRewards(ExerciseForm *form, ExerciseModel *model)
+{
+    connect(model, &ExerciseModel::numberCatchRequested, this,
+            [this, form] { startNumberCatch(form); });
+    connect(model, &ExerciseModel::memoryRequested, this,
+            [this, form] { switchTo(form, memoryGame()); });
+}
+
+void Application::startNumberCatch(ExerciseForm *form)
+{
+    NumberCatchForm *game = numberCatchGame();
+    game->game()->setUp();
+    switchTo(form, game);
 }
 
 InfoForm *Application::infoWindow() const

@@ -9,8 +9,11 @@
 #include <functional>
 
 class ExerciseForm;
+class ExerciseModel;
 class InfoForm;
+class MemoryForm;
 class MultiRowForm;
+class NumberCatchForm;
 struct MultiRowDescription;
 class OneRowForm;
 class StartMenuForm;
@@ -34,6 +37,8 @@ public:
     OneRowForm *oneRowForm();
     MultiRowForm *twoRowForm();
     MultiRowForm *threeRowForm();
+    NumberCatchForm *numberCatchGame();
+    MemoryForm *memoryGame();
     // Nullptr while the info window does not exist.
     InfoForm *infoWindow() const;
     // The print-mode setting; creates the info window hidden if need be.
@@ -42,7 +47,13 @@ public:
     // Ends the program; tests replace it.
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
 
+    // The reward labels of an exercise form open the games from here; every
+    // exercise form is wired through this one place. A game, when it ends,
+    // makes way for the one-row form, whichever form started it.
+    void offerRewards(ExerciseForm *form, ExerciseModel *model);
+
 private:
+    void startNumberCatch(ExerciseForm *form);
     void showInfo();
     InfoForm *ensureInfo();
     void exitWithQuestion();
@@ -61,5 +72,7 @@ private:
     OneRowForm *m_oneRow = nullptr;
     MultiRowForm *m_twoRow = nullptr;
     MultiRowForm *m_threeRow = nullptr;
+    NumberCatchForm *m_numberCatch = nullptr;
+    MemoryForm *m_memory = nullptr;
     QPointer<InfoForm> m_info;
 };

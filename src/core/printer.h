@@ -18,6 +18,8 @@ enum class PrintOutcome {
     NoPrinter,
     // The default printer is stopped: a job would wait in its queue.
     PrinterStopped,
+    // The default printer's queue refuses new jobs.
+    NotAccepting,
     // The job could not be handed to the printer.
     NotQueued,
 };

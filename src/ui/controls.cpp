@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -87,6 +88,15 @@ QWidget *createTextWidget(QWidget *parent, const ControlSpec &row)
         return box;
     }
     case ControlKind::ListBox: return new QListWidget(parent);
+    case ControlKind::HScrollBar: {
+        auto *bar = new QScrollBar(Qt::Horizontal, parent);
+        bar->setRange(row.range.minimum, row.range.maximum);
+        bar->setValue(row.range.value);
+        // A click beside the thumb moves it one step, like a click on an arrow.
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        return bar;
+    }
     case ControlKind::AnswerCell: {
         auto *cell = new AnswerCell(parent);
         cell->setText(text);

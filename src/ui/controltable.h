@@ -19,6 +19,7 @@ enum class ControlKind {
     AnswerCell, // label that takes a dropped digit key
     DigitKey,
     ListBox,
+    HScrollBar, // horizontal scroll bar over a range of whole numbers
 };
 
 namespace colour {
@@ -58,6 +59,14 @@ struct TwipsRect
     int height = 0;
 };
 
+// A scroll bar's smallest and largest value and its value at start.
+struct ScrollRange
+{
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+};
+
 struct ControlSpec
 {
     const char *name = "";
@@ -68,4 +77,5 @@ struct ControlSpec
     const char *parent = nullptr; // the picture box that holds the control
     const char *icon = nullptr;   // resource name of a picture's image
     bool visible = true;
+    ScrollRange range; // scroll bars only
 };

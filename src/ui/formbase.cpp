@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -44,6 +45,26 @@ void FormBase::onClick(const char *name, std::function<void()> action)
         connect(label, &ClickableLabel::clicked, this, std::move(action));
     else
         Q_ASSERT_X(false, "FormBase::onClick", name);
+}
+
+void FormBase::removeCloseBox()
+{
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint);
+}
+
+void FormBase::previewKeys()
+{
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+}
+
+bool FormBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormBase::placeOnScreen(int topDivisor)

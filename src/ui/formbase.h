@@ -29,12 +29,21 @@ public:
 
 protected:
     void buildControls(std::span<const ControlSpec> table);
+    // A title bar without a close box; a close request from the window
+    // manager still reaches closeRequested().
+    void removeCloseBox();
+    // From now on every key press in the window goes to previewKey() before
+    // the control that has the focus sees it.
+    void previewKeys();
+    // Return true when the key is handled; the focused control then never sees it.
+    virtual bool previewKey(QKeyEvent *) { return false; }
     // Called when the window is activated; the default does nothing.
     virtual void onActivated() {}
     // Called for the close box; return true to let the window close.
     virtual bool closeRequested() { return true; }
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

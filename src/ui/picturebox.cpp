@@ -2,7 +2,25 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// One renderer per image file for the whole program.
+QSvgRenderer &renderer(const QString &resource)
+{
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    std::unique_ptr<QSvgRenderer> &entry = renderers[resource];
+    if (!entry)
+        entry = std::make_unique<QSvgRenderer>(resource);
+    return *entry;
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -11,26 +29,42 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setIcon(const QString &resource)
 {
-    if (!m_icon)
-        m_icon = new QSvgRenderer(this);
-    m_icon->load(resource);
+    m_icon = resource;
     setCursor(Qt::PointingHandCursor);
     update();
 }
 
 bool PictureBox::hasIcon() const
 {
-    return m_icon && m_icon->isValid();
+    return !m_icon.isEmpty() && renderer(m_icon).isValid();
+}
+
+QPixmap PictureBox::iconPixmap(int side) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("picturebox:%1:%2:%3").arg(m_icon).arg(side).arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(QSize(side, side) * ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer(m_icon).render(&painter);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
     if (!hasIcon())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const int side = qMin(width(), height());
-    m_icon->render(&painter, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
+    QPainter painter(this);
+    painter.drawPixmap(QPointF((width() - side) / 2.0, (height() - side) / 2.0), iconPixmap(side));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

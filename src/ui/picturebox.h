@@ -4,9 +4,10 @@
 
 #include <QWidget>
 
-class QSvgRenderer;
-
 // A picture box: shows an icon, reports clicks and may hold other controls.
+// Icons are SVG images, drawn at the screen's pixel density; each is read
+// once and drawn once per size, then kept for every box that shows it (the
+// counters lie on picture boxes, so a point earned repaints one).
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QSvgRenderer *m_icon = nullptr;
+    QPixmap iconPixmap(int side) const;
+
+    QString m_icon;
     ClickGesture m_click;
 };

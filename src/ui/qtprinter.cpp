@@ -1,6 +1,9 @@
 #include "qtprinter.h"
 
+#include <cups/cups.h>
+
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -29,6 +32,27 @@ QPageLayout pdfLayout()
                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
+// Qt hands a job to a queue that refuses jobs without a word, and the job is
+// lost; CUPS tells it beforehand. The CUPS library is loaded only when a
+// sheet is printed (Qt's print plugin loads it then as well): linked to the
+// program, it and the libraries it needs would slow every start.
+bool acceptsJobs(const QString &queue)
+{
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(cups.resolve("cupsGetNamedDest"));
+    const auto getOption = reinterpret_cast<decltype(&cupsGetOption)>(cups.resolve("cupsGetOption"));
+    const auto freeDests = reinterpret_cast<decltype(&cupsFreeDests)>(cups.resolve("cupsFreeDests"));
+    if (!getNamedDest || !getOption || !freeDests)
+        return true; // nothing known against it; Qt reports what it can
+    cups_dest_t *dest = getNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
+    if (!dest)
+        return true;
+    const char *accepting = getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
+    freeDests(1, dest);
+    return accepts;
+}
+
 } // namespace
 
 PrintOutcome QtPrinter::print(const PrintDocument &document)
@@ -40,6 +64,8 @@ PrintOutcome QtPrinter::print(const PrintDocument &document)
     // A stopped queue would hold the job without printing it.
     if (target.state() == QPrinter::Error)
         return PrintOutcome::PrinterStopped;
+    if (!acceptsJobs(target.printerName()))
+        return PrintOutcome::NotAccepting;
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(document.name);
     if (!paint(printer, document.lines) || printer.printerState() == QPrinter::Error)

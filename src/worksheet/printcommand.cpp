@@ -76,6 +76,9 @@ void PrintCommand::offerPdf(SheetPart part, PrintOutcome outcome, const PrintDoc
     case PrintOutcome::PrinterStopped:
         reason = tr("Der Drucker ist angehalten und druckt im Moment nicht.");
         break;
+    case PrintOutcome::NotAccepting:
+        reason = tr("Der Drucker nimmt im Moment keine Druckaufträge an.");
+        break;
     case PrintOutcome::NotQueued:
     case PrintOutcome::Queued:
         reason = tr("Der Druckauftrag konnte nicht an den Drucker übergeben werden.");

@@ -210,6 +210,24 @@ class Window:
         """Sends WM_DELETE_WINDOW, as a window manager's close box does."""
         send_close_request(self.session.display, self.wid)
 
+    def offers_close_box(self):
+        """Whether the program lets a window manager offer a close box (Motif hints)."""
+        out = self.session.run("xprop", "-id", str(self.wid), "_MOTIF_WM_HINTS")
+        _, _, value = out.partition(" = ")
+        if not value:
+            return True  # no hints: a window manager decides alone
+        flags, functions = (int(v, 0) for v in value.split(",")[:2])
+        MWM_HINTS_FUNCTIONS, MWM_FUNC_ALL, MWM_FUNC_CLOSE = 1, 1, 32
+        if not flags & MWM_HINTS_FUNCTIONS:
+            return True
+        # With MWM_FUNC_ALL set, the other bits name what is taken away.
+        return bool(functions & MWM_FUNC_CLOSE) != bool(functions & MWM_FUNC_ALL)
+
+    def centred(self):
+        """Whether the window stands in the middle of the screen (give or take a pixel)."""
+        x, y, w, h = self.session.geometry(self.wid)
+        return (abs(x - (SCREEN_WIDTH - w) // 2) <= 1 and abs(y - (SCREEN_HEIGHT - h) // 2) <= 1)
+
 
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
@@ -376,6 +394,17 @@ class Session:
     def key(self, name):
         self.xdo("key", name)
 
+    def keys(self, *names):
+        self.xdo("key", "--delay", 20, *names)
+
+    def pixel(self, x, y):
+        """The colour of one screen pixel as "#RRGGBB"."""
+        out = self.run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
+        for word in out.split():
+            if word.startswith("#") and len(word) >= 7:
+                return word[:7].upper()
+        raise TestFailure(f"no pixel colour in {out!r}")
+
     def screenshot(self, path):
         self.run("import", "-window", "root", path, check=False)
 
@@ -403,6 +432,11 @@ class Session:
         if self._atspi is None:
             self._atspi = Accessibility(self.app.pid, self.screen.scale)
         return self._atspi
+
+
+def _near(a, b):
+    """Two screen boxes that are the same, give or take a pixel."""
+    return all(abs(p - q) <= 1 for p, q in zip(a, b))
 
 
 class Node(NamedTuple):
@@ -479,10 +513,18 @@ class Accessibility:
 
     def nodes_at(self, rect, within, role=None):
         """Shown nodes inside `within` whose screen box is `rect` (give or take a pixel)."""
-        def near(a, b):
-            return all(abs(p - q) <= 1 for p, q in zip(a, b))
         return [n for n in self.descendants(within)
-                if near(n.rect, rect) and (role is None or n.role == role)]
+                if _near(n.rect, rect) and (role is None or n.role == role)]
+
+    def labels_at(self, rects, within):
+        """For each rectangle the one shown label there, or None; one walk of the tree."""
+        labels = [n for n in self.descendants(within) if n.role == "label"]
+        found = []
+        for rect in rects:
+            here = [n for n in labels if _near(n.rect, rect)]
+            check(len(here) <= 1, f"{len(here)} labels at {rect}")
+            found.append(here[0] if here else None)
+        return found
 
     def label_at(self, rect, within):
         """The one shown label at `rect`, or None when none is shown there."""
@@ -743,6 +785,174 @@ class MultiRowForm(ExerciseForm):
 
     def number(self, cells):
         return int("".join(self.caption(c) for c in cells))
+
+
+# --- the reward games ---------------------------------------------------------
+
+REWARD_LABEL = (960, 4080, 5895, 375)
+REWARD_TEXT = "Du hast eine Belohnung, klicke hier . . ."
+NUMBER_CATCH_TITLE = "Zahlfange"
+MEMORY_TITLE = "Memory"
+QUIT_QUESTION = "  Dieses Spiel jetzt beenden?"
+
+
+class ExercisePupil:
+    """Solves the one-row form's plain tasks with right digits, as a pupil who
+    knows the answers would: real drags, from the units up."""
+
+    def __init__(self, form):
+        self.form = form
+        self.session = form.session
+        self.solved = 0
+        self.repeated = None  # the cell and digit that earn_on_one_cell drops
+
+    def open_cells(self):
+        """The empty product cells of the task on the screen, with the digit each
+        one expects, units first."""
+        at = self.form.window.at
+        task = [at(1560 + 600 * i, 1560, 495, 495) for i in range(4)] + [at(4560, 1560, 495, 495)]
+        product = [at(left, 2640, 495, 615) for left in PLAIN_PRODUCT_LEFTS]
+        nodes = self.form.atspi.labels_at(task + product, self.form.node)
+        check(all(n is not None for n in nodes[:5]), "the task is not shown")
+        factor, times = int("".join(n.name for n in nodes[:4])), int(nodes[4].name)
+        answer = str(factor * times)
+        cells = [Cell(rect, n) for rect, n in zip(product, nodes[5:]) if n is not None]
+        check(len(cells) == len(answer), f"{factor} * {times}: {len(cells)} product cells shown")
+        pairs = zip(reversed(cells), reversed(answer))
+        return [(cell, int(digit)) for cell, digit in pairs if cell.node.name == ""]
+
+    def drop_right(self, cell, digit):
+        check(self.form.drop(digit, cell), f"the right digit {digit} was taken for wrong")
+        self.form.points_seen += 1
+
+    def answer_solved(self):
+        self.form.wait_counters(self.form.points_seen, self.form.errors_seen)
+        self.session.answer_box("Malaufgabe")
+        self.solved += 1
+
+    def earn_on_one_cell(self, points):
+        """Drops the units digit of the task again and again: each right drop
+        earns a point, even onto a cell that shows the digit already."""
+        if self.repeated is None:
+            self.repeated = self.open_cells()[0]
+            self.drop_right(*self.repeated)
+        cell, digit = self.repeated
+        while self.form.points_seen < points:
+            self.session.drag(self.form.key(digit), cell.rect)
+            self.form.points_seen += 1
+            self.form.wait_counters(self.form.points_seen, self.form.errors_seen)
+
+    def solve_until(self, solved):
+        """Finishes tasks until `solved` tasks are solved in all."""
+        while self.solved < solved:
+            for cell, digit in self.open_cells():
+                self.drop_right(cell, digit)
+            self.answer_solved()
+
+    def reward_shown(self):
+        """Whether a reward label is shown (both may be, one over the other)."""
+        labels = self.form.atspi.nodes_at(self.form.window.at(*REWARD_LABEL), self.form.node,
+                                          "label")
+        return any(self.form.atspi.name(label) == REWARD_TEXT for label in labels)
+
+    def take_reward(self):
+        """Clicks the reward label and returns the title of the game that opens."""
+        check(self.reward_shown(), "no reward label is shown")
+        self.session.click(self.form.window.at(*REWARD_LABEL))
+
+        def opened():
+            for title in (NUMBER_CATCH_TITLE, MEMORY_TITLE):
+                if self.session.window_shown(title):
+                    return title
+            return None
+
+        title = wait_for(opened, "a reward game to open")
+        self.session.wait_window_gone(ONE_ROW_TITLE)
+        return title
+
+
+def answer_quit_question(session, window, key):
+    """Waits for a game's quit question over `window` and answers it from the
+    keyboard: "Return" is "Ja", "Escape" is "Nein"."""
+    box = session.wait_window(window.title, besides=[window])
+    texts = session.atspi.texts(session.atspi.window(window.title, "alert"))
+    check(QUIT_QUESTION in texts, f"the quit question reads {texts}")
+    session.answer(box, key)
+
+
+class NumberCatchGame:
+    """Form4 as the pupil sees it; the digits on the field are drawn, not controls."""
+
+    END = (120, 120, 735, 495)
+    ARROWS = {"Left": 1200, "Up": 1680, "Down": 2160, "Right": 2640}
+    TARGET = (3480, 120, 375, 495)
+    SPEED = (5040, 240, 1095, 255)
+
+    def __init__(self, session):
+        self.session = session
+        self.window = session.wait_window(NUMBER_CATCH_TITLE)
+        self.node = session.atspi.window(NUMBER_CATCH_TITLE)
+
+    def target(self):
+        label = self.session.atspi.label_at(self.window.at(*self.TARGET), self.node)
+        return None if label is None else self.session.atspi.name(label)
+
+    def wait_target(self, digit):
+        wait_for(lambda: self.target() == digit, f"the target digit to read {digit!r}",
+                 explain=self.target)
+
+    def click_arrow(self, direction):
+        self.session.click(self.window.at(self.ARROWS[direction], 120, 495, 495))
+
+    def slower(self, steps):
+        """Clicks the scroll bar's right arrow."""
+        x, y, w, h = self.window.at(*self.SPEED)
+        for _ in range(steps):
+            self.session.xdo("mousemove", x + w - 4, y + h // 2, "click", 1)
+
+    def speed(self):
+        bars = [n for n in self.session.atspi.descendants(self.node) if n.role == "scroll bar"]
+        check(len(bars) == 1, f"{len(bars)} scroll bars in '{NUMBER_CATCH_TITLE}'")
+        return int(bars[0].acc.queryValue().currentValue)
+
+
+class MemoryBoard:
+    """The memory window: 18 cards in two columns."""
+
+    END = (120, 120, 735, 495)
+
+    def __init__(self, session):
+        self.session = session
+        self.window = session.wait_window(MEMORY_TITLE)
+        self.node = session.atspi.window(MEMORY_TITLE)
+
+    def card(self, k):
+        left = 1080 if k <= 9 else 3720
+        return self.window.at(left, 240 + 600 * ((k - 1) % 9), 2535, 495)
+
+    def face(self, k):
+        label = self.session.atspi.label_at(self.card(k), self.node)
+        check(label is not None, f"card {k} is not shown")
+        return self.session.atspi.name(label)
+
+    def turn(self, k):
+        """Clicks card k and returns its face once it is up."""
+        self.session.click(self.card(k))
+        return wait_for(lambda: self.face(k), f"card {k} to turn up")
+
+    def colour(self, k):
+        """The background colour of card k, from a pixel near its left edge."""
+        x, y, _, h = self.card(k)
+        return self.session.pixel(x + 3, y + h // 2)
+
+    def find_pair(self):
+        """Turns card 1 and then the others until its partner shows; returns both."""
+        first = self.turn(1)
+        for k in range(2, 19):
+            if self.turn(k) == first:
+                return 1, k
+            self.turn(1)  # turns the unequal pair back, and card 1 up again
+        raise TestFailure(f"card 1 ({first}) has no partner")
 
 
 def open_one_row(session):

@@ -16,6 +16,7 @@ from e2elib import ONE_ROW_TITLE, check, wait_for
 SKIP = 77  # ctest's SKIP_RETURN_CODE for the printing tests
 PRINT_QUEUE = "sm-test-pdf"
 STOPPED_QUEUE = "sm-test-stopped"
+REJECTING_QUEUE = "sm-test-rejecting"
 PASSWORD = "Lehrer"
 
 LIST = (960, 720, 5895, 4590)

@@ -5,16 +5,17 @@ A stopped queue: after the password and the question, the box "Drucken" says
 why nothing was printed and offers a PDF file; "Ja" opens a save dialog, and
 the file holds the same pages the printer would have received. Without a
 print scheduler, and when the job cannot be handed over (no folder for its
-spool file), the box says so; "Nein" leaves the program running with the
+spool file), and when the queue refuses jobs, the box says so; "Nein" leaves the program running with the
 sheet still in view."""
 
 import os
 
 from e2elib import check, main, open_one_row, wait_for
-from sheetlib import (STOPPED_QUEUE, Worksheet, check_printed, pdf_title, require_queue,
-                      task_sheet)
+from sheetlib import (REJECTING_QUEUE, STOPPED_QUEUE, Worksheet, check_printed, pdf_title,
+                      require_queue, task_sheet)
 
 require_queue(STOPPED_QUEUE)
+require_queue(REJECTING_QUEUE)
 
 SAVE_TITLE = "Als PDF-Datei speichern"
 
@@ -75,6 +76,8 @@ def test(session):
     for env, reason in (
             ({"CUPS_SERVER": "/nonexistent/cups.sock"},
              "Es ist kein Drucker eingerichtet, oder der Druckdienst läuft nicht."),
+            ({"CUPS_SERVER": None, "PRINTER": REJECTING_QUEUE},
+             "Der Drucker nimmt im Moment keine Druckaufträge an."),
             ({"CUPS_SERVER": None, "PRINTER": "sm-test-pdf", "TMPDIR": "/nonexistent"},
              "Der Druckauftrag konnte nicht an den Drucker übergeben werden.")):
         sheet, lines = restart(session, env)

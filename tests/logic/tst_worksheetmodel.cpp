@@ -237,6 +237,8 @@ void WorksheetModelTest::printerFailureOffersPdf_data()
     QTest::newRow("no printer, Nein") << PrintOutcome::NoPrinter << noPrinter << DialogAnswer::No << path << false;
     QTest::newRow("no printer, Ja, save cancelled") << PrintOutcome::NoPrinter << noPrinter << DialogAnswer::Yes << QStringList{} << false;
     QTest::newRow("printer stopped, Ja, saved") << PrintOutcome::PrinterStopped << stopped << DialogAnswer::Yes << path << true;
+    QTest::newRow("queue refuses jobs, Ja, saved") << PrintOutcome::NotAccepting
+        << QStringLiteral("Der Drucker nimmt im Moment keine Druckaufträge an.") << DialogAnswer::Yes << path << true;
     QTest::newRow("job not queued, Ja, saved") << PrintOutcome::NotQueued << notQueued << DialogAnswer::Yes << path << true;
 }
 

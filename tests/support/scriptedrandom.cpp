@@ -32,6 +32,18 @@ void ScriptedRandom::queueOneRowTask(int multiplicand, int multiplier)
     queue(multiplier, 8, 2);
 }
 
+void ScriptedRandom::queueMemoryDeal(const QString &layout)
+{
+    QString free = layout;
+    for (const QChar digit : QStringLiteral("112233445566778899")) {
+        const qsizetype place = free.indexOf(digit);
+        if (place < 0)
+            qFatal("ScriptedRandom: %s is no memory layout", qPrintable(layout));
+        free[place] = QLatin1Char('-');
+        queue(int(place) + 1, 18, 1);
+    }
+}
+
 void ScriptedRandom::queueMultiRowTask(int multiplicand, int multiplier)
 {
     queue(multiplicand / 1000, 5, 5);

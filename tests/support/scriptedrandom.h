@@ -4,6 +4,7 @@
 #include "random.h"
 
 #include <QList>
+#include <QString>
 
 #include <initializer_list>
 
@@ -19,6 +20,9 @@ public:
     void queue(int wanted, int count, int offset = 0);
     // Queues a one-row task n x m: the draws a, b, c, d and m.
     void queueOneRowTask(int multiplicand, int multiplier);
+    // Queues the draws with which the memory game deals this layout (character
+    // k is the pair digit of card k): the place of each card of the sorted pairs.
+    void queueMemoryDeal(const QString &layout);
     // Queues a two- or three-row task: the draws d1 to d4, then each
     // multiplier digit from the highest place down.
     void queueMultiRowTask(int multiplicand, int multiplier);

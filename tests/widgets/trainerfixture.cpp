@@ -2,7 +2,10 @@
 
 #include "activationtracker.h"
 #include "digitdata.h"
+#include "memoryform.h"
+#include "multirowexercise.h"
 #include "multirowform.h"
+#include "numbercatchform.h"
 #include "onerowform.h"
 #include "startmenuform.h"
 
@@ -58,6 +61,16 @@ OneRowExercise &Trainer::exercise()
     return *oneRow()->model();
 }
 
+NumberCatchForm *Trainer::numberCatch()
+{
+    return m_app->numberCatchGame();
+}
+
+MemoryForm *Trainer::memory()
+{
+    return m_app->memoryGame();
+}
+
 bool Trainer::openOneRow(int multiplicand, int multiplier)
 {
     m_app->start();
@@ -67,6 +80,73 @@ bool Trainer::openOneRow(int multiplicand, int multiplier)
     kit::click(menu(), "Bild1");
     // Exactly one task is drawn for the window that is shown.
     return QTest::qWaitForWindowActive(oneRow()) && random.values.isEmpty();
+}
+
+void Trainer::earnPoints(int points)
+{
+    for (int i = 0; i < points; ++i)
+        kit::dropDigit(oneRow(), "Bezeichnung17", QStringLiteral("1"));
+}
+
+void Trainer::solveTasks(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        kit::dropDigit(oneRow(), "Bezeichnung17", QStringLiteral("2"));
+        kit::dropDigit(oneRow(), "Bezeichnung13", QStringLiteral("0"));
+        kit::dropDigit(oneRow(), "Bezeichnung12", QStringLiteral("0"));
+        random.queueOneRowTask(1001, 2);
+        kit::dropDigit(oneRow(), "Bezeichnung11", QStringLiteral("2"));
+    }
+}
+
+void Trainer::earnMultiRowPoints(int rows, int points)
+{
+    MultiRowExercise &model = *multiRow(rows)->model();
+    const MultiRowExercise::Place units{model.entries() - 1, 1};
+    for (int i = 0; i < points; ++i)
+        model.dropOnAnswerCell(units, model.expectedAnswerDigit(units));
+}
+
+void Trainer::solveMultiRowTasks(int rows, int count)
+{
+    MultiRowExercise &model = *multiRow(rows)->model();
+    for (int solved = 0; solved < count; ++solved) {
+        random.queueMultiRowTask(5001, rows == 2 ? 22 : 222);
+        for (int entry = 0; entry < model.entries(); ++entry)
+            for (int k = 1; k <= model.digitsOf(entry); ++k)
+                model.dropOnAnswerCell({entry, k}, model.expectedAnswerDigit({entry, k}));
+    }
+}
+
+bool Trainer::openNumberCatch()
+{
+    if (!openOneRow(4567, 3))
+        return false;
+    earnPoints(50);
+    if (!kit::shown(oneRow(), "Bezeichnung26"))
+        return false;
+    kit::click(oneRow(), "Bezeichnung26");
+    return QTest::qWaitForWindowActive(numberCatch());
+}
+
+bool Trainer::openMemory()
+{
+    if (!openOneRow(1001, 2))
+        return false;
+    solveTasks(18);
+    if (!kit::shown(oneRow(), "Bezeichnung14"))
+        return false;
+    kit::click(oneRow(), "Bezeichnung14");
+    return QTest::qWaitForWindowActive(memory());
+}
+
+bool Trainer::backOnOneRow(int multiplicand, int multiplier)
+{
+    const QString task = QString::number(multiplicand);
+    return QTest::qWaitForWindowActive(oneRow()) && random.values.isEmpty()
+           && kit::caption(oneRow(), "Bezeichnung1") == task.left(1)
+           && kit::caption(oneRow(), "Bezeichnung4") == task.right(1)
+           && kit::caption(oneRow(), "Bezeichnung5") == QString::number(multiplier);
 }
 
 MultiRowForm *Trainer::multiRow(int rows)

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class MemoryForm;
+class NumberCatchForm;
 class QMimeData;
 class MultiRowForm;
 class OneRowExercise;
@@ -36,9 +38,29 @@ public:
     OneRowForm *oneRow();
     OneRowExercise &exercise();
 
+    NumberCatchForm *numberCatch();
+    MemoryForm *memory();
+
     // Start menu shown, then "einreihig": Form1 shows and draws the task
     // n x m. False when a window did not become active or the draw differed.
     [[nodiscard]] bool openOneRow(int multiplicand, int multiplier);
+
+    // The reward games as a pupil opens them from the one-row form: right
+    // digits until 50 points (or 18 solved tasks), then a click on the
+    // label. False when the label or the game did not show.
+    [[nodiscard]] bool openNumberCatch();
+    [[nodiscard]] bool openMemory();
+    // Right drops of the units digit of the task 4567 x 3 on the screen.
+    void earnPoints(int points);
+    // Solves tasks 1001 x 2, each followed by the same task.
+    void solveTasks(int count);
+    // The same on a two-row (rows = 2) or three-row form opened with
+    // 5001 x 22 or 5001 x 222: right digits into the units of the last row,
+    // and whole tasks, each followed by the same task.
+    void earnMultiRowPoints(int rows, int points);
+    void solveMultiRowTasks(int rows, int count);
+    // Whether Form1 is back: active, with the task n x m newly drawn.
+    [[nodiscard]] bool backOnOneRow(int multiplicand, int multiplier);
 
     // The two-row (rows = 2) or three-row form (rows = 3).
     MultiRowForm *multiRow(int rows);
@@ -81,6 +103,14 @@ namespace kit {
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
 QWidget *control(QWidget *window, const char *name);
+template<typename T>
+T *control(QWidget *window, const char *name)
+{
+    auto *typed = qobject_cast<T *>(control(window, name));
+    if (!typed)
+        qFatal("%s is not a %s", name, T::staticMetaObject.className());
+    return typed;
+}
 QString caption(QWidget *window, const char *name);
 // Whether the control would be seen while its window is shown.
 bool shown(QWidget *window, const char *name);

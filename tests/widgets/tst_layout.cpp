@@ -1,10 +1,13 @@
-// Every control of the start menu, the one-row form and the program-info
-// window stands where the layout puts it (twips, 15 to a pixel), with its
-// caption, font and colours; windows have fixed client sizes and captions.
+// Every control of the start menu, the one-row form, the program-info window
+// and the two reward games stands where the layout puts it (twips, 15 to a
+// pixel), with its caption, font and colours; windows have fixed client sizes
+// and captions.
 // For the two- and three-row forms, what differs between them.
 
 #include "infoform.h"
+#include "memoryform.h"
 #include "multirowform.h"
+#include "numbercatchform.h"
 #include "onerowform.h"
 #include "picturebox.h"
 #include "startmenuform.h"
@@ -12,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
+#include <QScrollBar>
 #include <QTest>
 
 #include <optional>
@@ -230,6 +234,46 @@ const Expected kInfoWindow[] = {
     {"Bezeichnung8", "footer", {120, 3600, 3255, 255}, nullptr, {}, kNavy, kLight},
 };
 
+const Expected kNumberCatch[] = {
+    {"Befehl1", "command ENDE", {120, 120, 735, 495}, "ENDE", FontLook{8.25, true}},
+    picture("Bild1", "arrow left", {1200, 120, 495, 495}),
+    picture("Bild2", "arrow up", {1680, 120, 495, 495}),
+    picture("Bild3", "arrow down", {2160, 120, 495, 495}),
+    picture("Bild4", "arrow right", {2640, 120, 495, 495}),
+    {"Bezeichnung3", "target digit", {3480, 120, 375, 495}, "0", FontLook{24, true}, kRed, kLight},
+    {"Figur1", "speed panel", {4200, 120, 2895, 495}},
+    {"Bezeichnung1", "schnell", {4320, 240, 735, 255}, "schnell", FontLook{8.25, true}, kBlack, kLight},
+    {"HBildlauf1", "speed scroll bar", {5040, 240, 1095, 255}},
+    {"Bezeichnung2", "langsam", {6240, 240, 735, 255}, "langsam", FontLook{8.25, true}, kBlack, kLight},
+    {"Figur2", "field frame", {120, 720, 6975, 4215}},
+};
+
+constexpr FontLook kCard{18, true};
+
+const Expected kMemory[] = {
+    {"Befehl1", "command ENDE", {120, 120, 735, 495}, "ENDE", FontLook{8.25, true}},
+    {"Befehl2", "command Hilfe", {120, 720, 735, 495}, "Hilfe", FontLook{9.75, true}},
+    {"Figur3", "card frame", {960, 120, 5415, 5535}},
+    {"Bezeichnung1", "card 1", {1080, 240, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung2", "card 2", {1080, 840, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung3", "card 3", {1080, 1440, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung4", "card 4", {1080, 2040, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung5", "card 5", {1080, 2640, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung6", "card 6", {1080, 3240, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung7", "card 7", {1080, 3840, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung8", "card 8", {1080, 4440, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung9", "card 9", {1080, 5040, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung10", "card 10", {3720, 240, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung11", "card 11", {3720, 840, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung12", "card 12", {3720, 1440, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung13", "card 13", {3720, 2040, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung14", "card 14", {3720, 2640, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung15", "card 15", {3720, 3240, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung16", "card 16", {3720, 3840, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung17", "card 17", {3720, 4440, 2535, 495}, "", kCard, kWhite, kPanel},
+    {"Bezeichnung18", "card 18", {3720, 5040, 2535, 495}, "", kCard, kWhite, kPanel},
+};
+
 void addRows(std::span<const Expected> table)
 {
     QTest::addColumn<int>("row");
@@ -306,11 +350,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QSize>("clientSize");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("start menu") << "Form0" << QSize(420, 447) << "Schriftliche Multiplikation";
-        QTest::newRow("one-row form") << "Form1" << QSize(522, 362) << "Einreihige Multiplikation";
-        QTest::newRow("two-row form") << "Form2" << QSize(522, 365) << "Zweireihige Multiplikation";
-        QTest::newRow("three-row form") << "Form3" << QSize(522, 362) << "Dreireihige Multiplikation";
-        QTest::newRow("info window") << "KVOLABEL" << QSize(234, 267) << "Programm-Info";
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("start menu") << "Form0" << QSize(420, 447) << "Schriftliche Multiplikation" << true;
+        QTest::newRow("one-row form") << "Form1" << QSize(522, 362) << "Einreihige Multiplikation" << true;
+        QTest::newRow("two-row form") << "Form2" << QSize(522, 365) << "Zweireihige Multiplikation" << true;
+        QTest::newRow("three-row form") << "Form3" << QSize(522, 362) << "Dreireihige Multiplikation" << true;
+        QTest::newRow("info window") << "KVOLABEL" << QSize(234, 267) << "Programm-Info" << true;
+        QTest::newRow("number catch") << "Form4" << QSize(483, 339) << "Zahlfange" << false;
+        QTest::newRow("memory") << "memo" << QSize(435, 387) << "Memory" << false;
     }
 
     // Fixed client size, caption and background; built without showing.
@@ -319,6 +366,7 @@ private Q_SLOTS:
         QFETCH(QString, form);
         QFETCH(QSize, clientSize);
         QFETCH(QString, caption);
+        QFETCH(bool, closeBox);
         QWidget *window = this->window(form);
         QCOMPARE(window->objectName(), form);
         QVERIFY(window->isWindow());
@@ -328,6 +376,14 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->palette().color(QPalette::Window), QColor(kLight));
         QVERIFY(window->autoFillBackground());
+        // Without a close box the title bar is the program's own choice.
+        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(flags.testFlag(Qt::CustomizeWindowHint), !closeBox);
+        if (!closeBox) {
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+        }
     }
 
     void startMenu_data() { addRows(kStartMenu); }
@@ -365,6 +421,31 @@ private Q_SLOTS:
         checkControl(window(QStringLiteral("KVOLABEL")), kInfoWindow[row]);
     }
 
+    void numberCatch_data() { addRows(kNumberCatch); }
+    void numberCatch()
+    {
+        QFETCH(int, row);
+        checkControl(window(QStringLiteral("Form4")), kNumberCatch[row]);
+    }
+
+    // The speed runs from 1 s ("schnell", left) to 10 s ("langsam"), 7 s at first.
+    void speedScrollBar()
+    {
+        auto *bar = kit::control<QScrollBar>(window(QStringLiteral("Form4")), "HBildlauf1");
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+        QCOMPARE(bar->minimum(), 1);
+        QCOMPARE(bar->maximum(), 10);
+        QCOMPARE(bar->value(), 7);
+        QVERIFY(!bar->invertedAppearance());
+    }
+
+    void memory_data() { addRows(kMemory); }
+    void memory()
+    {
+        QFETCH(int, row);
+        checkControl(window(QStringLiteral("memo")), kMemory[row]);
+    }
+
     // What lies outside the window stays out of sight until it is called for.
     void outOfViewAtStart()
     {
@@ -395,6 +476,10 @@ private:
             return app.twoRowForm();
         if (form == QLatin1String("Form3"))
             return app.threeRowForm();
+        if (form == QLatin1String("Form4"))
+            return app.numberCatchGame();
+        if (form == QLatin1String("memo"))
+            return app.memoryGame();
         app.printLocked(); // creates the info window, hidden
         return app.infoWindow();
     }

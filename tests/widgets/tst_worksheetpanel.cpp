@@ -161,6 +161,8 @@ private Q_SLOTS:
         QTest::newRow("Lehrer") << QStringList{QStringLiteral("Lehrer")} << true;
         QTest::newRow("wrong") << QStringList{QStringLiteral("LEHRER")} << false;
         QTest::newRow("empty") << QStringList{QString()} << false;
+        QTest::newRow("100,000 characters") << QStringList{QString(100000, QLatin1Char('L'))} << false;
+        QTest::newRow("Lehrer, then 99,994 more") << QStringList{QStringLiteral("Lehrer") + QString(99994, QLatin1Char('x'))} << false;
         QTest::newRow("Abbrechen") << QStringList{} << false;
     }
 
