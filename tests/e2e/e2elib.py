@@ -1011,8 +1011,9 @@ def send_close_request(display, wid):
 def run(body, usage="PATH/TO/schriftliche-multiplikation", limit=TEST_TIMEOUT):
     """Runs body(*arguments of the command line) within `limit` seconds, in a
     D-Bus session of its own; a TestFailure ends the process with 1."""
-    count = usage.count(" ") + 1
-    if len(sys.argv) != count + 1:
+    required = len(usage.partition("[")[0].split())
+    given = len(sys.argv) - 1
+    if given < required or (given > required and "[" not in usage):
         sys.exit(f"usage: {sys.argv[0]} {usage}")
     _private_bus()
     started = time.monotonic()

@@ -13,8 +13,10 @@ import subprocess
 import time
 from typing import Callable, NamedTuple
 
-from e2elib import (INFO_TITLE, MENU_TITLE, MULTI_ROW_BUTTONS, ONE_ROW_BUTTONS, ONE_ROW_TITLE,
-                    STEP_TIMEOUT, THREE_ROW_TITLE, TWO_ROW_TITLE, TestFailure, menu_picture)
+from e2elib import (INFO_TITLE, MEMORY_TITLE, MENU_TITLE, MULTI_ROW_BUTTONS,
+                    NUMBER_CATCH_TITLE, ONE_ROW_BUTTONS, ONE_ROW_TITLE, STEP_TIMEOUT,
+                    THREE_ROW_TITLE, TWO_ROW_TITLE, ExercisePupil, TestFailure,
+                    answer_quit_question, menu_picture, open_one_row)
 
 
 class Shot(NamedTuple):
@@ -68,6 +70,28 @@ def _multi_row(picture, title, buttons=()):
     return _from_menu(picture, title, buttons, MULTI_ROW_BUTTONS)
 
 
+def _reward_game(title, earn, ticks=False):
+    """A reward game, reached as a pupil reaches it: earn(pupil) on the one-row
+    form, then the reward labels, until this game opens (a number-catch label
+    may lie over the memory label; that game is left with Esc and "Ja").
+    A game that ticks is taken once its first tick has changed the picture."""
+    def reach(session):
+        pupil = ExercisePupil(open_one_row(session))
+        earn(pupil)
+        while (opened := pupil.take_reward()) != title:
+            game = session.wait_window(opened)
+            session.key("Escape")
+            answer_quit_question(session, game, "Return")
+            session.wait_window_gone(opened)
+            pupil.form.window = session.wait_window(ONE_ROW_TITLE)
+        window = session.wait_window(title)
+        shot = settled(session, window)
+        if ticks:
+            settled(session, window, before=shot, timeout=2 * STEP_TIMEOUT)
+        return window
+    return reach
+
+
 WINDOWS = [
     Shot("start-menu.png", _menu),
     Shot("one-row.png", _from_menu("einreihig", ONE_ROW_TITLE)),
@@ -77,5 +101,8 @@ WINDOWS = [
     Shot("three-row-staircase.png", _multi_row("dreireihig", THREE_ROW_TITLE, ["Treppe"])),
     Shot("three-row-gaps.png", _multi_row("dreireihig", THREE_ROW_TITLE, ["Lücke"])),
     Shot("worksheet.png", _from_menu("einreihig", ONE_ROW_TITLE, ["Blatt"])),
+    Shot("number-catch.png", _reward_game(NUMBER_CATCH_TITLE,
+                                          lambda pupil: pupil.earn_on_one_cell(50), ticks=True)),
+    Shot("memory.png", _reward_game(MEMORY_TITLE, lambda pupil: pupil.solve_until(18))),
     Shot("info.png", _from_menu("Info", INFO_TITLE)),
 ]

@@ -10,10 +10,12 @@ desktop's scale, X resource Xft.dpi), dpi=192 (the X server's resolution).
 On a 192-dpi server without Xft.dpi the program keeps scale 1, as every
 other program on such a desktop does."""
 
+import multiprocessing
 import os
+import signal
 import subprocess
 
-from e2elib import Screen, Session, check, failure_screenshot, run
+from e2elib import Screen, Session, TestFailure, check, failure_screenshot, run
 from gallery import WINDOWS, capture
 
 # Share of pixels that may differ clearly between a window and its scaled
@@ -67,12 +69,25 @@ def inner_step_share(png, width, height):
     return inner / max(1, inner + outer)
 
 
-def take_all(executable, screen, prefix):
-    """(size, png) of every gallery window, each from a freshly started program."""
+def take_all(executable, windows, screen, prefix):
+    """(size, png) of every gallery window, each from a freshly started program,
+    in a process of its own: the accessibility library binds itself to the
+    first accessibility bus it meets, and each screen has its own."""
+    with multiprocessing.get_context("spawn").Pool(1) as pool:
+        return pool.apply(_take_all, (executable, [shot.file for shot in windows], screen, prefix))
+
+
+def _stop_by_signal(signum, _frame):
+    raise TestFailure(f"stopped by signal {signal.Signals(signum).name}")
+
+
+def _take_all(executable, files, screen, prefix):
+    signal.signal(signal.SIGTERM, _stop_by_signal)  # so that the session still ends cleanly
+    windows = [shot for shot in WINDOWS if shot.file in files]
     shots = {}
     with Session(executable, screen=screen) as session:
         try:
-            for number, shot in enumerate(WINDOWS):
+            for number, shot in enumerate(windows):
                 if number:
                     session.restart_program()
                 window = shot.reach(session)
@@ -105,15 +120,18 @@ def compare(file, reference, scaled, scale):
     print(summary)
 
 
-def body(executable, setting):
+def body(executable, setting, *files):
+    """Compares the windows named by `files`, or all of the gallery."""
     executable = os.path.abspath(executable)
     screen = parse(setting)
-    reference = take_all(executable, Screen(), "scale-1-")
-    scaled = take_all(executable, screen, f"{setting.replace(',', '-')}-")
-    for shot in WINDOWS:
+    windows = [shot for shot in WINDOWS if not files or shot.file in files]
+    check(len(windows) == len(files) or not files, f"not all of {files} are in the gallery")
+    reference = take_all(executable, windows, Screen(), "scale-1-")
+    scaled = take_all(executable, windows, screen, f"{setting.replace(',', '-')}-")
+    for shot in windows:
         compare(shot.file, reference[shot.file], scaled[shot.file], screen.scale)
 
 
 if __name__ == "__main__":
     # Two programs started for every window of the gallery.
-    run(body, "PATH/TO/schriftliche-multiplikation SCREEN", limit=200)
+    run(body, "PATH/TO/schriftliche-multiplikation SCREEN [WINDOW.png ...]", limit=300)
