@@ -215,10 +215,11 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable, env=None):
+    def __init__(self, executable, env=None, wrapper=None):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
+        self.wrapper = list(wrapper or [])  # a command the program runs under, such as strace
         self.tmp = tempfile.mkdtemp(prefix="sm-e2e-")
         os.chmod(self.tmp, 0o700)
         self.xvfb = self.bus = self.app = None
@@ -300,8 +301,26 @@ class Session:
     def start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.app = subprocess.Popen([self.executable], env=env, stdin=subprocess.DEVNULL)
+        self.app = subprocess.Popen([*self.wrapper, self.executable], env=env,
+                                    stdin=subprocess.DEVNULL)
         self._atspi = None
+
+    def program_pid(self):
+        """The program's own process: under a wrapper, the wrapper's child."""
+        if not self.wrapper:
+            return self.app.pid
+
+        def child():
+            for entry in os.listdir("/proc"):
+                try:
+                    with open(f"/proc/{entry}/stat") as stat:
+                        if int(stat.read().rsplit(")", 1)[1].split()[1]) == self.app.pid:
+                            return int(entry)
+                except (OSError, IndexError, ValueError):
+                    continue
+            return None
+
+        return wait_for(child, "the program under its wrapper", WINDOW_TIMEOUT)
 
     def wait_exit(self, timeout=EXIT_TIMEOUT):
         """The program's exit code once it has ended by itself."""
@@ -401,7 +420,7 @@ class Session:
     @property
     def atspi(self):
         if self._atspi is None:
-            self._atspi = Accessibility(self.app.pid)
+            self._atspi = Accessibility(self.program_pid())
         return self._atspi
 
 
@@ -514,7 +533,7 @@ class Accessibility:
 
 MENU_TITLE = "Schriftliche Multiplikation"
 MENU_PICTURES = {"Ende": (720, 840), "einreihig": (1680, 840), "zweireihig": (2880, 840),
-                 "dreireihig": (4080, 840)}
+                 "dreireihig": (4080, 840), "Info": (5040, 840)}
 ONE_ROW_TITLE = "Einreihige Multiplikation"
 TWO_ROW_TITLE = "Zweireihige Multiplikation"
 THREE_ROW_TITLE = "Dreireihige Multiplikation"
@@ -971,9 +990,10 @@ def send_close_request(display, wid):
         xlib.XCloseDisplay(dpy)
 
 
-def main(test, env=None):
+def main(test, env=None, wrapper=None, timeout=TEST_TIMEOUT):
     """Runs test(session) against the executable named on the command line,
-    with env added to the program's environment."""
+    with env added to the program's environment, under a wrapper command if
+    given, for at most timeout seconds."""
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} PATH/TO/schriftliche-multiplikation")
     _private_bus()
@@ -985,9 +1005,9 @@ def main(test, env=None):
 
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, give_up)
-    signal.alarm(TEST_TIMEOUT)
+    signal.alarm(timeout)
     try:
-        with Session(os.path.abspath(sys.argv[1]), env) as session:
+        with Session(os.path.abspath(sys.argv[1]), env, wrapper) as session:
             try:
                 test(session)
             except Exception:
