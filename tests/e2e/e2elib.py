@@ -298,10 +298,12 @@ class Session:
 
         wait_for(bus_owned, "the accessibility bus", WINDOW_TIMEOUT)
 
+    def program_env(self):
+        return dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
     def start_program(self):
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.app = subprocess.Popen([*self.wrapper, self.executable], env=env,
+        self.app = subprocess.Popen([*self.wrapper, self.executable], env=self.program_env(),
                                     stdin=subprocess.DEVNULL)
         self._atspi = None
 
@@ -572,10 +574,10 @@ class ExerciseForm:
 
     BUTTONS = ONE_ROW_BUTTONS
 
-    def __init__(self, session, window):
+    def __init__(self, session, window, atspi=None):
         self.session = session
         self.window = window
-        self.atspi = session.atspi
+        self.atspi = atspi or session.atspi  # another copy of the program has its own
         self.node = self.atspi.window(window.title)
         self.points_cell = self.cell(240 + 60, 1680 + 120, 375, 255)  # under "R"
         self.errors_cell = self.cell(240 + 60, 2400 + 120, 375, 255)  # above "F"
