@@ -19,7 +19,12 @@ report() { # Qt Test output -> "name value unit" lines
                            printf "%-22s %14s %s\n", name, $1, unit}'
 }
 
+tmp=$(mktemp)
+trap 'rm -f "$tmp"; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 echo "--- by the clock ---"
-"$benchmarks" -minimumvalue 200 2>/dev/null | report
+"$benchmarks" -minimumvalue 200 2>/dev/null | tee "$tmp" | report
+echo "--- at rest ---"
+sed -n 's/^QINFO *: InteractionBench::windowsAtRest() //p' "$tmp"
 echo "--- under callgrind ---"
-"$benchmarks" -callgrind 2>/dev/null | report
+"$benchmarks" -callgrind openOneRowForm openThreeRowForm dropAndRepaint newTaskAndRepaint \
+    2>/dev/null | report

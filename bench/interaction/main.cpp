@@ -4,7 +4,10 @@
 // them by the clock and under callgrind (instructions per iteration).
 
 #include "application.h"
+#include "memoryform.h"
 #include "multirowform.h"
+#include "numbercatch.h"
+#include "numbercatchform.h"
 #include "onerowexercise.h"
 #include "onerowform.h"
 #include "scriptedclipboard.h"
@@ -15,9 +18,30 @@
 #include "systemrandom.h"
 #include "trainerfixture.h"
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <memory>
+
+// Context switches of the whole process (every thread, ended ones too) so far.
+long contextSwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// Runs the event loop, as the program does at rest, for a while; unlike
+// QTest::qWait, which polls every few milliseconds.
+void rest(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 class InteractionBench : public QObject
 {
@@ -86,6 +110,33 @@ private Q_SLOTS:
         QBENCHMARK {
             kit::dropDigit(form, "Bezeichnung17", units);
             form->repaint();
+        }
+    }
+
+    // Wakeups of every window at rest (the start menu, the info window and the
+    // forms are also measured from outside by bench/idle.sh; the games are
+    // reached here without solving tasks first).
+    void windowsAtRest()
+    {
+        const QList<QPair<const char *, QWidget *>> windows{
+            {"start menu", m_app->startMenu()},
+            {"one-row form", m_app->oneRowForm()},
+            {"two-row form", m_app->twoRowForm()},
+            {"three-row form", m_app->threeRowForm()},
+            {"number catch (ticking)", m_app->numberCatchGame()},
+            {"memory", m_app->memoryGame()},
+        };
+        for (const auto &[name, window] : windows) {
+            for (QWidget *other : QApplication::topLevelWidgets())
+                other->hide();
+            if (auto *game = qobject_cast<NumberCatchForm *>(window))
+                game->game()->setUp();
+            window->show();
+            rest(1000);
+            const long before = contextSwitches();
+            rest(5000);
+            // One wakeup is the end of the rest itself.
+            qInfo("%-24s %5.1f wakeups/s", name, (contextSwitches() - before - 1) / 5.0);
         }
     }
 

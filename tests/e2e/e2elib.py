@@ -232,10 +232,11 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable, env=None, screen=Screen()):
+    def __init__(self, executable, env=None, wrapper=None, screen=Screen()):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
+        self.wrapper = list(wrapper or [])  # a command the program runs under, such as strace
         self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="sm-e2e-")
         os.chmod(self.tmp, 0o700)
@@ -319,18 +320,39 @@ class Session:
 
         wait_for(bus_owned, "the accessibility bus", WINDOW_TIMEOUT)
 
-    def start_program(self):
+    def program_env(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if self.screen.scale_factor:
             env["QT_SCALE_FACTOR"] = str(self.screen.scale_factor)
-        self.app = subprocess.Popen([self.executable], env=env, stdin=subprocess.DEVNULL)
+        return env
+
+    def start_program(self):
+        self.app = subprocess.Popen([*self.wrapper, self.executable], env=self.program_env(),
+                                    stdin=subprocess.DEVNULL)
         self._atspi = None
 
     def restart_program(self):
         """Ends the program and starts it afresh on the same display."""
         _stop(self.app)
         self.start_program()
+
+    def program_pid(self):
+        """The program's own process: under a wrapper, the wrapper's child."""
+        if not self.wrapper:
+            return self.app.pid
+
+        def child():
+            for entry in os.listdir("/proc"):
+                try:
+                    with open(f"/proc/{entry}/stat") as stat:
+                        if int(stat.read().rsplit(")", 1)[1].split()[1]) == self.app.pid:
+                            return int(entry)
+                except (OSError, IndexError, ValueError):
+                    continue
+            return None
+
+        return wait_for(child, "the program under its wrapper", WINDOW_TIMEOUT)
 
     def wait_exit(self, timeout=EXIT_TIMEOUT):
         """The program's exit code once it has ended by itself."""
@@ -430,7 +452,7 @@ class Session:
     @property
     def atspi(self):
         if self._atspi is None:
-            self._atspi = Accessibility(self.app.pid, self.screen.scale)
+            self._atspi = Accessibility(self.program_pid(), self.screen.scale)
         return self._atspi
 
 
@@ -588,10 +610,10 @@ class ExerciseForm:
 
     BUTTONS = ONE_ROW_BUTTONS
 
-    def __init__(self, session, window):
+    def __init__(self, session, window, atspi=None):
         self.session = session
         self.window = window
-        self.atspi = session.atspi
+        self.atspi = atspi or session.atspi  # another copy of the program has its own
         self.node = self.atspi.window(window.title)
         self.points_cell = self.cell(240 + 60, 1680 + 120, 375, 255)  # under "R"
         self.errors_cell = self.cell(240 + 60, 2400 + 120, 375, 255)  # above "F"
@@ -1040,15 +1062,16 @@ def failure_screenshot(session):
     print(f"screen at the failure: {shot}", file=sys.stderr)
 
 
-def main(test, env=None):
+def main(test, env=None, wrapper=None, timeout=TEST_TIMEOUT):
     """Runs test(session) against the executable named on the command line,
-    with env added to the program's environment."""
+    with env added to the program's environment, under a wrapper command if
+    given, for at most timeout seconds."""
     def body(executable):
-        with Session(os.path.abspath(executable), env) as session:
+        with Session(os.path.abspath(executable), env, wrapper) as session:
             try:
                 test(session)
             except Exception:
                 failure_screenshot(session)
                 raise
 
-    run(body)
+    run(body, limit=timeout)

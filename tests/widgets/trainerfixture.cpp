@@ -32,8 +32,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
 
 Trainer::Trainer(Boxes boxes)
 {
-    if (!g_testHandler)
-        g_testHandler = qInstallMessageHandler(quietPlatform);
+    kit::quietPlatformMessages();
     Dialogs &shown = boxes == Boxes::Real ? static_cast<Dialogs &>(realDialogs)
                                           : static_cast<Dialogs &>(dialogs);
     m_app = std::make_unique<Application>(Services{shown, random, clock},
@@ -180,6 +179,12 @@ void Trainer::shutDown()
 }
 
 namespace kit {
+
+void quietPlatformMessages()
+{
+    if (!g_testHandler)
+        g_testHandler = qInstallMessageHandler(quietPlatform);
+}
 
 QWidget *control(QWidget *window, const char *name)
 {

@@ -99,6 +99,9 @@ private Q_SLOTS:
 
 namespace kit {
 
+// Keeps the offscreen platform from saying every time what it cannot do.
+void quietPlatformMessages();
+
 // 15 twips make one pixel, rounded half up.
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
