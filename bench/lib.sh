@@ -1,6 +1,10 @@
 # Shared by the bench scripts: a private X server and small statistics.
 # Source it; it needs $root.
 
+# A failure inside $(...) ends the script too, instead of printing a figure
+# of a run that did not happen.
+shopt -s inherit_errexit
+
 exe="$root/build/schriftliche-multiplikation"
 bare="$root/build/bench/bench-bare-window"
 for program in "$exe" "$bare"; do
