@@ -39,7 +39,7 @@ void queueSheet(ScriptedRandom &random, const SheetKind &kind,
     }
 }
 
-// The spec-like notation of the tests: "·" is a space.
+// In the tables below "·" stands for one space, so that the fields can be counted.
 QString spaced(const char *text)
 {
     return QString::fromUtf8(text).replace(QStringLiteral("·"), QStringLiteral(" "));
