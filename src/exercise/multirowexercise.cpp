@@ -126,18 +126,22 @@ void MultiRowExercise::fillSolutions(const Written &written)
     m_solutions.append(QString::number(sum));
 }
 
+void MultiRowExercise::drawTask(Written &written)
+{
+    reset(written);
+    reseed();
+    m_gapDigits.clear();
+    drawInto(written);
+    fillSolutions(written);
+}
+
 void MultiRowExercise::newPlainTask()
 {
     if (inGapMode()) {
         newGapTask();
         return;
     }
-    reset(m_plain);
-    reseed();
-    m_solutions.clear();
-    m_gapDigits.clear();
-    drawInto(m_plain);
-    fillSolutions(m_plain);
+    drawTask(m_plain);
     Q_EMIT changed();
 }
 
@@ -150,12 +154,7 @@ void MultiRowExercise::writeNumbers(Written &written)
 
 void MultiRowExercise::newGapTask()
 {
-    reset(m_panel);
-    reseed();
-    m_solutions.clear();
-    m_gapDigits.clear();
-    drawInto(m_panel);
-    fillSolutions(m_panel);
+    drawTask(m_panel);
     writeNumbers(m_panel);
     for (const Place &gap : m_rules.gaps) {
         Cell &digit = cell(m_panel, gap);

@@ -86,6 +86,8 @@ private:
     static Cell &cell(Written &written, Place place);
 
     void reset(Written &written);
+    // Empties the digits, reseeds and draws a task into them, with its solutions.
+    void drawTask(Written &written);
     void drawInto(Written &written);
     void fillSolutions(const Written &written);
     void writeNumbers(Written &written);

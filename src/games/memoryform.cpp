@@ -16,7 +16,8 @@ constexpr QRgb kFoundCard = 0x0000FF;
 constexpr double kCardPoints = 18;
 constexpr Look kCard{.points = kCardPoints, .bold = true, .foreground = kWhite, .background = kPanel, .centred = true};
 
-// Card k stands in the left column for k = 1 to 9, beside card k - 9 on the right.
+// Cards 1 to 9 stand in the left column; card k of 10 to 18 stands on the
+// right, beside card k - 9.
 constexpr std::array<const char *, MemoryGame::kCards> kCardNames = {
     "Bezeichnung1",  "Bezeichnung2",  "Bezeichnung3",  "Bezeichnung4",  "Bezeichnung5",
     "Bezeichnung6",  "Bezeichnung7",  "Bezeichnung8",  "Bezeichnung9",  "Bezeichnung10",
