@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "classsetoptions.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -21,6 +23,7 @@ void configure(QCommandLineParser &parser)
            "einreihig, zweireihig und dreireihig, mit Lückenaufgaben und Rechenblättern."));
     parser.addHelpOption();
     parser.addVersionOption();
+    classsetoptions::addOptions(parser);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "application.h"
+#include "classsetcommand.h"
+#include "classsetoptions.h"
 #include "commandline.h"
 #include "qtclipboard.h"
 #include "qtdialogs.h"
@@ -41,6 +43,8 @@ int main(int argc, char *argv[])
         const auto translator = germanQtTexts();
         commandline::answerHelpOrVersion();
     }
+    if (classsetoptions::requested(argc, argv))
+        return classsetcommand::run(argc, argv);
 
     std::unique_ptr<QApplication> app;
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,22 +11,38 @@ struct PrintDocument
     // The job's name in the printer's queue.
     QString name;
     QStringList lines;
+    // Lines where a block begins (a row of tasks with its lines): pages break
+    // only before these. The first block begins at line 0.
+    QList<int> blockStarts;
+    // Lines that always begin a new page: the first line of each sheet when
+    // one document holds several.
+    QList<int> sheetStarts;
+
+    friend bool operator==(const PrintDocument &, const PrintDocument &) = default;
 };
 
 enum class PrintOutcome {
     Queued,
-    // No default printer, or no print scheduler to ask.
+    // No printer is set up at all.
     NoPrinter,
+    // Printers are set up, but none is chosen as the default.
+    NoDefaultPrinter,
+    // No print scheduler to ask.
+    ServiceNotRunning,
     // The default printer is stopped: a job would wait in its queue.
     PrinterStopped,
     // The default printer's queue refuses new jobs.
     NotAccepting,
     // The job could not be handed to the printer.
     NotQueued,
+    // The print scheduler did not answer in time.
+    NoAnswer,
 };
 
 // The default printer. Models reach it only through this interface; tests
-// pass a scripted one, so no test ever prints on paper.
+// pass a scripted one, so no test ever prints on paper. A call returns once
+// the print service has confirmed the job or the cause of the failure is
+// known, as a modal box returns once answered.
 class Printer
 {
 public:

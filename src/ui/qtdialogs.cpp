@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -33,6 +34,16 @@ void placeInLowerPart(QWidget &box, const QWidget *window)
     const int margin = 8;
     const int top = qMax(area.top(), area.bottom() - box.height() - margin);
     box.move(area.center().x() - box.width() / 2, top);
+}
+
+// Qt's own file dialog keeps its history and view in the user's settings
+// (QtProject.conf) when it closes, and there is no switch against it. The
+// trainer stores nothing, so Qt's user settings point into /dev/null, where
+// no file can be read or made.
+void keepFileDialogHistoryOffTheDisk()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 } // namespace
@@ -110,6 +121,7 @@ QString QtDialogs::saveFileName(const QString &title, const QString &suggestedNa
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
+    keepFileDialogHistoryOffTheDisk();
     QFileDialog box(owner(), title, folder, filter);
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);

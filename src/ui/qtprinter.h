@@ -2,20 +2,30 @@
 
 #include "printer.h"
 
-class QPrinter;
+#include <QByteArray>
 
-// The system's default printer through Qt Print Support, and PDF files laid
-// out the same way. Lines are set in Courier New 18 pt from the top-left
-// corner of the printable area; a line that would not fit on the page starts
-// the next page, so nothing is cut off.
+#include <chrono>
+#include <optional>
+
+// The system's default printer: the sheet is laid out once as PDF pages and
+// handed to the print scheduler through libcups. The conversation with the
+// scheduler runs beside the event loop, so the windows keep repainting while
+// it lasts, and it ends after a time limit. The PDF offer saves the very
+// pages that were laid out for the printer.
 class QtPrinter final : public Printer
 {
 public:
     PrintOutcome print(const PrintDocument &document) override;
     bool saveAsPdf(const PrintDocument &document, const QString &fileName) override;
 
-    static constexpr double kPoints = 18;
+    // How long a print may wait for the scheduler in all.
+    static constexpr std::chrono::seconds kAnswerLimit{20};
 
 private:
-    static bool paint(QPrinter &printer, const QStringList &lines);
+    struct LaidOut
+    {
+        PrintDocument document;
+        QByteArray pdf;
+    };
+    std::optional<LaidOut> m_laidOut;
 };

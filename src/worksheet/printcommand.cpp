@@ -33,10 +33,8 @@ void PrintCommand::run(SheetPart part, const QStringList &worksheetLines)
     if (!unlocked() || !confirmed(part))
         return;
     const bool tasks = part == SheetPart::Tasks;
-    const PrintDocument document{
-        tasks ? m_kind.taskHeadingText() : m_kind.solutionHeadingText(),
-        tasks ? sheetdocuments::taskSheet(m_kind, worksheetLines)
-              : sheetdocuments::solutionSheet(m_kind, worksheetLines)};
+    const PrintDocument document = tasks ? sheetdocuments::taskSheet(m_kind, worksheetLines)
+                                         : sheetdocuments::solutionSheet(m_kind, worksheetLines);
     const PrintOutcome outcome = m_printer.print(document);
     if (outcome == PrintOutcome::Queued)
         notifyPrinting(part);
@@ -66,25 +64,31 @@ void PrintCommand::notifyPrinting(SheetPart part)
     m_dialogs.message({printingTitle(), notice + QStringLiteral("\r\r")});
 }
 
-void PrintCommand::offerPdf(SheetPart part, PrintOutcome outcome, const PrintDocument &document)
+QString PrintCommand::reason(PrintOutcome outcome)
 {
-    QString reason;
     switch (outcome) {
     case PrintOutcome::NoPrinter:
-        reason = tr("Es ist kein Drucker eingerichtet, oder der Druckdienst läuft nicht.");
-        break;
+        return tr("Es ist kein Drucker eingerichtet.");
+    case PrintOutcome::NoDefaultPrinter:
+        return tr("Es sind Drucker eingerichtet, aber keiner ist als Standarddrucker gewählt.");
+    case PrintOutcome::ServiceNotRunning:
+        return tr("Der Druckdienst läuft nicht.");
     case PrintOutcome::PrinterStopped:
-        reason = tr("Der Drucker ist angehalten und druckt im Moment nicht.");
-        break;
+        return tr("Der Drucker ist angehalten und druckt im Moment nicht.");
     case PrintOutcome::NotAccepting:
-        reason = tr("Der Drucker nimmt im Moment keine Druckaufträge an.");
-        break;
+        return tr("Der Drucker nimmt im Moment keine Druckaufträge an.");
+    case PrintOutcome::NoAnswer:
+        return tr("Der Druckdienst antwortet nicht.");
     case PrintOutcome::NotQueued:
     case PrintOutcome::Queued:
-        reason = tr("Der Druckauftrag konnte nicht an den Drucker übergeben werden.");
         break;
     }
-    const QString text = reason + QLatin1Char('\r')
+    return tr("Der Druckauftrag konnte nicht an den Drucker übergeben werden.");
+}
+
+void PrintCommand::offerPdf(SheetPart part, PrintOutcome outcome, const PrintDocument &document)
+{
+    const QString text = reason(outcome) + QLatin1Char('\r')
                          + tr("Das %1 wurde nicht gedruckt.").arg(sheetName(part))
                          + QStringLiteral("\r\r")
                          + tr("Soll es stattdessen als PDF-Datei gespeichert werden?");

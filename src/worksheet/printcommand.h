@@ -29,6 +29,7 @@ private:
     bool unlocked();
     bool confirmed(SheetPart part);
     void notifyPrinting(SheetPart part);
+    static QString reason(PrintOutcome outcome);
     void offerPdf(SheetPart part, PrintOutcome outcome, const PrintDocument &document);
     void saveAsPdf(SheetPart part, const PrintDocument &document);
 

@@ -6,15 +6,33 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QStringList withHeader(const SheetKind &kind, const QString &heading, const QStringList &lines)
+// "Einreihige Multiplikation (Rechenblatt)" becomes
+// "Einreihige Multiplikation (Rechenblatt 3)" on the third sheet of a class set.
+QString numbered(const QString &heading, int number)
 {
-    QStringList sheet;
+    if (number <= 0 || !heading.endsWith(QLatin1Char(')')))
+        return heading;
+    return heading.chopped(1) + QLatin1Char(' ') + QString::number(number) + QLatin1Char(')');
+}
+
+PrintDocument withHeader(const SheetKind &kind, const QString &heading, const QStringList &lines)
+{
+    PrintDocument sheet{heading, {}, {}, {}};
     for (int i = 0; i < kind.linesBeforeHeading; ++i)
-        sheet.append(QString());
-    sheet.append(heading);
+        sheet.lines.append(QString());
+    sheet.lines.append(heading);
     for (int i = 0; i < kind.linesAfterHeading; ++i)
-        sheet.append(QString());
-    return sheet + lines;
+        sheet.lines.append(QString());
+    const int header = int(sheet.lines.size());
+    sheet.lines += lines;
+    // The rows of an empty sheet list are no rows of this one.
+    if (!lines.isEmpty()) {
+        for (int start : worksheet::rowStarts(kind)) {
+            if (start < lines.size())
+                sheet.blockStarts.append(header + start);
+        }
+    }
+    return sheet;
 }
 
 QStringList clipboardLines(const SheetKind &kind, const QStringList &lines)
@@ -33,7 +51,7 @@ QStringList clipboardLines(const SheetKind &kind, const QStringList &lines)
 
 namespace sheetdocuments {
 
-QStringList taskSheet(const SheetKind &kind, const QStringList &lines)
+PrintDocument taskSheet(const SheetKind &kind, const QStringList &lines, int number)
 {
     const QMap<int, QString> answers = worksheet::answerLines(kind);
     QStringList blanked = lines;
@@ -41,12 +59,12 @@ QStringList taskSheet(const SheetKind &kind, const QStringList &lines)
         if (answers.contains(i))
             blanked[i] = answers.value(i);
     }
-    return withHeader(kind, kind.taskHeadingText(), blanked);
+    return withHeader(kind, numbered(kind.taskHeadingText(), number), blanked);
 }
 
-QStringList solutionSheet(const SheetKind &kind, const QStringList &lines)
+PrintDocument solutionSheet(const SheetKind &kind, const QStringList &lines, int number)
 {
-    return withHeader(kind, kind.solutionHeadingText(), lines);
+    return withHeader(kind, numbered(kind.solutionHeadingText(), number), lines);
 }
 
 QString clipboardText(const SheetKind &kind, const QStringList &lines)

@@ -173,4 +173,15 @@ QMap<int, QString> answerLines(const SheetKind &kind)
     return answers;
 }
 
+QList<int> rowStarts(const SheetKind &kind)
+{
+    QList<int> starts;
+    const std::vector<PlannedLine> plan = sheetPlan(kind);
+    for (int i = 1; i < int(plan.size()); ++i) {
+        if (plan[i].rowStart)
+            starts.append(i);
+    }
+    return starts;
+}
+
 } // namespace worksheet

@@ -21,4 +21,8 @@ QStringList build(const SheetKind &kind, Random &random, const Clock &clock, boo
 // blanks that replace it on the printed task sheet.
 QMap<int, QString> answerLines(const SheetKind &kind);
 
+// The first line of every row of tasks after the first: a row, its lines and
+// the blank lines after it belong together on a printed page.
+QList<int> rowStarts(const SheetKind &kind);
+
 } // namespace worksheet

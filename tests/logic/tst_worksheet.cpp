@@ -1,4 +1,6 @@
+#include "classset.h"
 #include "clock.h"
+#include "pageplan.h"
 #include "random.h"
 #include "scriptedrandom.h"
 #include "sheetdocuments.h"
@@ -135,6 +137,9 @@ private Q_SLOTS:
     void everyDrawMakesAValidTask();
     void printedSheets_data();
     void printedSheets();
+    void pagePlan_data();
+    void pagePlan();
+    void classSetStartsEverySheetOnANewPage();
     void clipboardText();
     void clipboardTextOfAnEmptyList();
     void clipboardHtmlKeepsTheLines();
@@ -466,11 +471,106 @@ void WorksheetTest::printedSheets()
     QStringList blanked = lines;
     for (auto it = answers.cbegin(); it != answers.cend(); ++it)
         blanked[it.key()] = it.value();
-    QCOMPARE(sheetdocuments::taskSheet(*kind, lines), taskHeader + blanked);
-    QCOMPARE(sheetdocuments::solutionSheet(*kind, lines), solutionHeader + lines);
+    QCOMPARE(sheetdocuments::taskSheet(*kind, lines).lines, taskHeader + blanked);
+    QCOMPARE(sheetdocuments::solutionSheet(*kind, lines).lines, solutionHeader + lines);
     // An empty list prints the header and the heading alone.
-    QCOMPARE(sheetdocuments::taskSheet(*kind, {}), taskHeader);
-    QCOMPARE(sheetdocuments::solutionSheet(*kind, {}), solutionHeader);
+    QCOMPARE(sheetdocuments::taskSheet(*kind, {}).lines, taskHeader);
+    QCOMPARE(sheetdocuments::solutionSheet(*kind, {}).lines, solutionHeader);
+}
+
+void WorksheetTest::pagePlan_data()
+{
+    QTest::addColumn<const SheetKind *>("kind");
+    QTest::addColumn<bool>("tasks");
+    QTest::addColumn<bool>("staircase");
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<QList<int>>("pageStarts");
+
+    // One-row: 4 header lines, rows of 5 lines (task, dash, product, two
+    // blanks) starting at 4, 9, 14, 20, 25, 31, 36; 41 lines. The rows at 14
+    // and 25 carry the blank line between the blocks of tasks.
+    // Two-row: 2 header lines, rows of 8 at 2, 10, 18, 26, 34; 42 lines.
+    // Three-row: 4 header lines, rows of 9 at 4, 13, 22, 31; 40 lines.
+    // The first row stays with the heading.
+    const struct
+    {
+        const char *name;
+        const SheetKind *kind;
+        QList<int> at37, at30, at20;
+    } forms[] = {
+        {"one-row", &sheetkinds::kOneRow, {0, 36}, {0, 25}, {0, 20, 36}},
+        {"two-row", &sheetkinds::kTwoRow, {0, 34}, {0, 26}, {0, 18, 34}},
+        {"three-row", &sheetkinds::kThreeRow, {0, 31}, {0, 22}, {0, 13, 31}},
+    };
+    for (const auto &form : forms) {
+        for (bool tasks : {true, false}) {
+            for (bool staircase : {false, true}) {
+                if (staircase && form.kind == &sheetkinds::kOneRow)
+                    continue;
+                const QByteArray name = QByteArray(form.name) + (tasks ? " tasks" : " solutions")
+                                        + (staircase ? ", staircase" : "");
+                QTest::newRow(name + ", 37 lines") << form.kind << tasks << staircase << 37 << form.at37;
+                QTest::newRow(name + ", 30 lines") << form.kind << tasks << staircase << 30 << form.at30;
+                QTest::newRow(name + ", 20 lines") << form.kind << tasks << staircase << 20 << form.at20;
+            }
+        }
+    }
+    // Blocks of 13 and 9 lines on pages of 8: each goes on where the page
+    // stands, line by line, as nothing could keep it together.
+    QTest::newRow("three-row tasks, 8 lines, blocks taller than a page")
+        << &sheetkinds::kThreeRow << true << false << 8 << QList<int>{0, 8, 16, 24, 32};
+}
+
+void WorksheetTest::pagePlan()
+{
+    QFETCH(const SheetKind *, kind);
+    QFETCH(bool, tasks);
+    QFETCH(bool, staircase);
+    QFETCH(int, linesPerPage);
+    QFETCH(QList<int>, pageStarts);
+    const QStringList lines = exampleSheet(kind, staircase);
+    const PrintDocument document = tasks ? sheetdocuments::taskSheet(*kind, lines)
+                                         : sheetdocuments::solutionSheet(*kind, lines);
+
+    const QList<int> pages = pageplan::pageStarts(document, linesPerPage);
+
+    QCOMPARE(pages, pageStarts);
+    for (int page = 0; page < pages.size(); ++page) {
+        const int end = page + 1 < pages.size() ? pages[page + 1] : int(document.lines.size());
+        QVERIFY(end - pages[page] <= linesPerPage);
+        // Every page after the first begins a row: a blank line before a
+        // task line (two- and three-row) or the task line itself.
+        if (page > 0 && linesPerPage >= 20) {
+            const QString first = document.lines[pages[page]];
+            const QString task = first.isEmpty() || first == QLatin1String(" ")
+                                     ? document.lines[pages[page] + 1] : first;
+            QVERIFY2(task.contains(QLatin1Char('*')), qPrintable(task));
+        }
+    }
+}
+
+void WorksheetTest::classSetStartsEverySheetOnANewPage()
+{
+    const SheetKind &kind = sheetkinds::kOneRow;
+    const QList<QStringList> sheets{exampleSheet(&kind), QStringList(exampleSheet(&kind)).replaceInStrings(
+                                                              QStringLiteral("*"), QStringLiteral("x"))};
+
+    const PrintDocument set = classset::document(kind, sheets);
+
+    QCOMPARE(set.name, QStringLiteral("Einreihige Multiplikation (Klassensatz)"));
+    QCOMPARE(set.sheetStarts, (QList<int>{0, 41, 82, 123}));
+    QCOMPARE(set.lines.size(), 164);
+    QCOMPARE(set.lines[1], QStringLiteral("Einreihige Multiplikation (Rechenblatt 1)"));
+    QCOMPARE(set.lines[42], QStringLiteral("Einreihige Multiplikation (Rechenblatt 2)"));
+    QCOMPARE(set.lines[83], QStringLiteral("Einreihige Multiplikation (Lösungsblatt 1)"));
+    QCOMPARE(set.lines[124], QStringLiteral("Einreihige Multiplikation (Lösungsblatt 2)"));
+    // Sheet 2's tasks, then sheet 1's and 2's solutions, in order.
+    QCOMPARE(set.lines.mid(45, 37), sheetdocuments::taskSheet(kind, sheets[1]).lines.mid(4));
+    QCOMPARE(set.lines.mid(86, 37), sheets[0]);
+    QCOMPARE(set.lines.mid(127, 37), sheets[1]);
+    // Each sheet breaks its pages as a single printed sheet does.
+    QCOMPARE(pageplan::pageStarts(set, 37), (QList<int>{0, 36, 41, 77, 82, 118, 123, 159}));
+    QCOMPARE(pageplan::pageStarts(set, 20), (QList<int>{0, 20, 36, 41, 61, 77, 82, 102, 118, 123, 143, 159}));
 }
 
 void WorksheetTest::clipboardText()

@@ -216,9 +216,10 @@ void WorksheetModelTest::printsTheSheetAsShown()
     QCOMPARE(f.dialogs.messages[1].text, notice);
     QCOMPARE(f.printer.printed.size(), 1);
     QCOMPARE(f.printer.printed[0].name, jobName);
-    QCOMPARE(f.printer.printed[0].lines,
-             tasks ? sheetdocuments::taskSheet(*kind, f.model.lines())
-                   : sheetdocuments::solutionSheet(*kind, f.model.lines()));
+    const PrintDocument expected = tasks ? sheetdocuments::taskSheet(*kind, f.model.lines())
+                                         : sheetdocuments::solutionSheet(*kind, f.model.lines());
+    QCOMPARE(f.printer.printed[0].lines, expected.lines);
+    QCOMPARE(f.printer.printed[0].blockStarts, expected.blockStarts);
 }
 
 void WorksheetModelTest::printerFailureOffersPdf_data()
@@ -229,17 +230,25 @@ void WorksheetModelTest::printerFailureOffersPdf_data()
     QTest::addColumn<QStringList>("savePaths");
     QTest::addColumn<bool>("saved");
 
-    const QString noPrinter = QStringLiteral("Es ist kein Drucker eingerichtet, oder der Druckdienst läuft nicht.");
     const QString stopped = QStringLiteral("Der Drucker ist angehalten und druckt im Moment nicht.");
-    const QString notQueued = QStringLiteral("Der Druckauftrag konnte nicht an den Drucker übergeben werden.");
     const QStringList path{QStringLiteral("/tmp/blatt.pdf")};
-    QTest::newRow("no printer, Ja, saved") << PrintOutcome::NoPrinter << noPrinter << DialogAnswer::Yes << path << true;
-    QTest::newRow("no printer, Nein") << PrintOutcome::NoPrinter << noPrinter << DialogAnswer::No << path << false;
-    QTest::newRow("no printer, Ja, save cancelled") << PrintOutcome::NoPrinter << noPrinter << DialogAnswer::Yes << QStringList{} << false;
+    QTest::newRow("no printer, Ja, saved") << PrintOutcome::NoPrinter
+        << QStringLiteral("Es ist kein Drucker eingerichtet.") << DialogAnswer::Yes << path << true;
+    QTest::newRow("no printer, Nein") << PrintOutcome::NoPrinter
+        << QStringLiteral("Es ist kein Drucker eingerichtet.") << DialogAnswer::No << path << false;
+    QTest::newRow("no default printer, Ja, save cancelled") << PrintOutcome::NoDefaultPrinter
+        << QStringLiteral("Es sind Drucker eingerichtet, aber keiner ist als Standarddrucker gewählt.")
+        << DialogAnswer::Yes << QStringList{} << false;
+    QTest::newRow("print service not running, Ja, saved") << PrintOutcome::ServiceNotRunning
+        << QStringLiteral("Der Druckdienst läuft nicht.") << DialogAnswer::Yes << path << true;
     QTest::newRow("printer stopped, Ja, saved") << PrintOutcome::PrinterStopped << stopped << DialogAnswer::Yes << path << true;
     QTest::newRow("queue refuses jobs, Ja, saved") << PrintOutcome::NotAccepting
         << QStringLiteral("Der Drucker nimmt im Moment keine Druckaufträge an.") << DialogAnswer::Yes << path << true;
-    QTest::newRow("job not queued, Ja, saved") << PrintOutcome::NotQueued << notQueued << DialogAnswer::Yes << path << true;
+    QTest::newRow("job not queued, Ja, saved") << PrintOutcome::NotQueued
+        << QStringLiteral("Der Druckauftrag konnte nicht an den Drucker übergeben werden.")
+        << DialogAnswer::Yes << path << true;
+    QTest::newRow("print service does not answer, Ja, saved") << PrintOutcome::NoAnswer
+        << QStringLiteral("Der Druckdienst antwortet nicht.") << DialogAnswer::Yes << path << true;
 }
 
 void WorksheetModelTest::printerFailureOffersPdf()

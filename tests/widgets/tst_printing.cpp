@@ -1,19 +1,32 @@
 // Qt's side of the worksheet's outputs: the pages written for the printer
-// (here into a PDF file, which the print fallback writes the same way) and
-// the clipboard with its two flavours. The PDF is read back with poppler's
-// pdftotext, as a teacher's viewer would show it.
+// (here into a PDF file, which the print fallback writes the same way), the
+// wait on the print service, and the clipboard with its two flavours. The PDF
+// is read back with poppler's pdftotext, as a teacher's viewer would show it.
 
+#include "besideeventloop.h"
 #include "printer.h"
 #include "qtclipboard.h"
 #include "qtprinter.h"
+#include "sheetdocuments.h"
+#include "sheetkind.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -28,6 +41,35 @@ QString run(const QString &program, const QStringList &arguments)
 
 // Courier New 18 pt advances 0.6 em per character.
 constexpr double kCharacterWidth = 18 * 0.6;
+
+QStringList pagesOf(const QString &file)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QString::number(kCharacterWidth),
+                                             file, QStringLiteral("-")})
+        .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+// A two-row sheet of one task throughout: 123 x 45 in the first block,
+// 1234 x 56 in the second.
+QStringList twoRowSheet()
+{
+    QStringList lines;
+    for (int row = 0; row < 5; ++row) {
+        const bool first = row < 3;
+        const QString gap = first ? QStringLiteral("  ") : QStringLiteral("      ");
+        const int tasks = first ? 6 : 4;
+        const QStringList fields = first
+            ? QStringList{QStringLiteral("123*45"), QStringLiteral("------"), QStringLiteral("  4920"),
+                          QStringLiteral("   615"), QStringLiteral("------"), QStringLiteral("  5535")}
+            : QStringList{QStringLiteral("1234*56"), QStringLiteral("-------"), QStringLiteral("  61700"),
+                          QStringLiteral("   7404"), QStringLiteral("-------"), QStringLiteral("  69104")};
+        lines.append(QStringLiteral(" "));
+        for (const QString &field : fields)
+            lines.append((field + gap).repeated(tasks));
+        lines.append(QStringLiteral(" "));
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -45,7 +87,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("blatt.pdf"));
-        PrintDocument document{QStringLiteral("Einreihige Multiplikation (Lösungsblatt)"), {}};
+        PrintDocument document{QStringLiteral("Einreihige Multiplikation (Lösungsblatt)"), {}, {}, {}};
         for (int i = 1; i <= 100; ++i)
             document.lines.append((i % 2 ? QStringLiteral("123*4  Zeile %1   ")
                                          : QStringLiteral("  492  Zeile %1   "))
@@ -83,11 +125,99 @@ private Q_SLOTS:
         QCOMPARE(words, 300);
     }
 
+    // A sheet longer than a page breaks between its rows: the two-row sheet
+    // (42 lines) puts its heading and four rows on the first A4 page and the
+    // last row, whole, on the second.
+    void sheetBreaksBetweenRows()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("blatt.pdf"));
+        const PrintDocument sheet = sheetdocuments::solutionSheet(sheetkinds::kTwoRow, twoRowSheet());
+        QtPrinter printer;
+        QVERIFY(printer.saveAsPdf(sheet, file));
+
+        const QStringList pages = pagesOf(file);
+        QCOMPARE(pages.size(), 2);
+        const QStringList first = pages[0].trimmed().split(QLatin1Char('\n'));
+        const QStringList second = pages[1].trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(first.constFirst().trimmed(), QStringLiteral("Zweireihige Multiplikation (Lösungsblatt)"));
+        QVERIFY2(first.constLast().trimmed().startsWith(QLatin1String("69104")), qPrintable(first.constLast()));
+        QVERIFY2(second.constFirst().trimmed().startsWith(QLatin1String("1234*56")), qPrintable(second.constFirst()));
+        QCOMPARE(second.size(), 6);
+    }
+
     void unwritableFileFails()
     {
         QtPrinter printer;
-        QVERIFY(!printer.saveAsPdf({QStringLiteral("x"), {QStringLiteral("1")}},
+        QVERIFY(!printer.saveAsPdf({QStringLiteral("x"), {QStringLiteral("1")}, {}, {}},
                                    QStringLiteral("/nonexistent-folder/blatt.pdf")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent-folder")));
+    }
+
+    // This test hides the print scheduler: the print says so at once.
+    void noSchedulerIsToldAtOnce()
+    {
+        QtPrinter printer;
+        QCOMPARE(printer.print({QStringLiteral("x"), {QStringLiteral("1")}, {}, {}}),
+                 PrintOutcome::ServiceNotRunning);
+    }
+
+    // While the print service is asked, the event loop runs (timers fire,
+    // windows repaint) but a click on a window is dropped, as a modal box
+    // drops it; the work's answer arrives when it is done.
+    void waitKeepsTheEventLoopButHoldsOffInput()
+    {
+        QPushButton button(QStringLiteral("Aufgaben drucken"));
+        button.show();
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ++ticks; });
+        ticker.start(10);
+        QTimer::singleShot(50, &button, [&] {
+            QTest::mouseClick(&button, Qt::LeftButton);
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        });
+        auto answer = std::make_shared<int>(0);
+
+        const bool finished = runBesideEventLoop(
+            [answer] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                *answer = 42;
+            },
+            QDeadlineTimer(std::chrono::seconds(30)));
+
+        QVERIFY(finished);
+        QCOMPARE(*answer, 42);
+        QVERIFY(ticks > 5);
+        QCOMPARE(clicked.size(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // Work that does not end in time is left behind: the wait ends at the
+    // deadline, and the work finishes later on its own.
+    void waitEndsAtTheDeadline()
+    {
+        auto release = std::make_shared<std::atomic_bool>(false);
+        auto done = std::make_shared<std::atomic_bool>(false);
+        QElapsedTimer clock;
+        clock.start();
+
+        const bool finished = runBesideEventLoop(
+            [release, done] {
+                while (!*release)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                *done = true;
+            },
+            QDeadlineTimer(std::chrono::milliseconds(200)));
+
+        QVERIFY(!finished);
+        QVERIFY(clock.elapsed() >= 190);
+        QVERIFY(!*done);
+        *release = true;
+        QTRY_VERIFY(*done);
     }
 
     void clipboardHoldsBothFlavours()

@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs.messages.size(), printed ? 2 : 0);
         if (printed)
             QCOMPARE(t.printer.printed[0].lines,
-                     sheetdocuments::solutionSheet(sheetkinds::kOneRow, sheetLines(t.oneRow())));
+                     sheetdocuments::solutionSheet(sheetkinds::kOneRow, sheetLines(t.oneRow())).lines);
     }
 
     void unlockedInTheInfoWindowNoPasswordIsAsked()
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(t.dialogs.messages[1].text.startsWith(QLatin1String("Es ist kein Drucker eingerichtet")));
         QCOMPARE(t.printer.saved.size(), 1);
         QCOMPARE(t.printer.saved[0].second.lines,
-                 sheetdocuments::taskSheet(sheetkinds::kOneRow, sheet));
+                 sheetdocuments::taskSheet(sheetkinds::kOneRow, sheet).lines);
         QCOMPARE(sheetLines(t.oneRow()), sheet);
         QVERIFY(t.oneRow()->isVisible());
     }

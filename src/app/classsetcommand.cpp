@@ -1,0 +1,65 @@
+#include "classsetcommand.h"
+
+#include "classset.h"
+#include "classsetoptions.h"
+#include "sheetpdf.h"
+#include "systemclock.h"
+#include "systemrandom.h"
+
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace classsetcommand {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ClassSet", text);
+}
+
+// Qt's own texts (the parser's errors) in German like the program's.
+void loadGermanQtTexts(QTranslator &translator)
+{
+    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
+int fail(const QString &problem)
+{
+    std::fprintf(stderr, "schriftliche-multiplikation: %s\n", qPrintable(problem));
+    return 1;
+}
+
+} // namespace
+
+int run(int argc, char *argv[])
+{
+    // Fonts need a GUI application; no window is shown, so no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTranslator qtTexts;
+    loadGermanQtTexts(qtTexts);
+
+    QString problem;
+    const std::optional<classsetoptions::Request> request = classsetoptions::parse(QCoreApplication::arguments(), problem);
+    if (!request)
+        return fail(problem);
+
+    SystemRandom random;
+    SystemClock clock;
+    const QList<QStringList> sheets = classset::buildSheets(*request->kind, random, clock,
+                                                            request->staircase, request->count);
+    const QByteArray pdf = sheetpdf::render(classset::document(*request->kind, sheets),
+                                            sheetpdf::standardLayout());
+    if (const QString written = sheetpdf::writeFile(pdf, request->fileName); !written.isEmpty())
+        return fail(tr("Der Klassensatz wurde nicht geschrieben: %1").arg(written));
+    return 0;
+}
+
+} // namespace classsetcommand
