@@ -30,6 +30,14 @@ void loadGermanQtTexts(QTranslator &translator)
         QCoreApplication::installTranslator(&translator);
 }
 
+// A class set answers with one line at most: Qt's notes about the missing
+// desktop session (no runtime folder, no display) are not the teacher's business.
+void onlyCriticalMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int fail(const QString &problem)
 {
     std::fprintf(stderr, "schriftliche-multiplikation: %s\n", qPrintable(problem));
@@ -42,6 +50,7 @@ int run(int argc, char *argv[])
 {
     // Fonts need a GUI application; no window is shown, so no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlyCriticalMessages);
     QGuiApplication app(argc, argv);
     QTranslator qtTexts;
     loadGermanQtTexts(qtTexts);

@@ -98,6 +98,12 @@ def pdf_pages(path):
     return [[line[indent:].rstrip() for line in page] for page in pages]
 
 
+def pdf_page_size(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    return next((line.split(":", 1)[1].strip() for line in info.splitlines()
+                 if line.startswith("Page size:")), "")
+
+
 def pdf_title(path):
     info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
     for line in info.splitlines():
@@ -135,15 +141,62 @@ def check_printed(path, expected):
     return len(pages)
 
 
+# --- the PDF offer ---------------------------------------------------------------
+
+SAVE_TITLE = "Als PDF-Datei speichern"
+
+
+def offer(reason):
+    """The box "Drucken" after a task sheet that was not printed, as read over AT-SPI."""
+    return [f"{reason}\nDas Rechenblatt wurde nicht gedruckt.\n\n"
+            "Soll es stattdessen als PDF-Datei gespeichert werden?"]
+
+
+def save_as_pdf(session, sheet, path=None):
+    """Says "Ja" to the offer and saves the task sheet: under the name the
+    dialog suggests, in the home folder (the test's own folder), or under
+    the path typed into the dialog."""
+    sheet.press_in_box("Drucken", "Ja")
+    dialog = session.wait_window(SAVE_TITLE)
+    wait_for(lambda: session.focused() == dialog.wid, "the save dialog to get the focus")
+    if path:
+        session.xdo("type", "--delay", "20", path)
+    else:
+        path = os.path.join(session.env["HOME"], "Einreihige Multiplikation (Rechenblatt).pdf")
+    session.key("Return")
+    session.wait_window_gone(SAVE_TITLE)
+    check(sheet.box_text("Drucken") == [f"Das Rechenblatt wurde als PDF-Datei gespeichert:\n{path}"],
+          f"the notice reads {sheet.box_text('Drucken')}")
+    sheet.press_in_box("Drucken", "OK")
+    return path
+
+
 # --- the form -------------------------------------------------------------------
 
-class Worksheet:
-    """The one-row form's worksheet panel."""
+def check_breaks_between_rows(pages):
+    """Every page begins with the heading or a row's task line, and every page
+    but the last ends after a whole row: its last line is an answer line, not
+    a task or dash line whose answers went on to the next page."""
+    for number, page in enumerate(pages, 1):
+        lines = [line.strip() for line in page if line.strip()]
+        check(lines, f"page {number} is empty")
+        check("*" in lines[0] or "Multiplikation (" in lines[0],
+              f"page {number} begins inside a row: {lines[0]!r}")
+        if number < len(pages):
+            check("*" not in lines[-1] and not lines[-1].startswith("-"),
+                  f"page {number} ends inside a row: {lines[-1]!r}")
 
-    def __init__(self, form):
+
+class Worksheet:
+    """The worksheet panel of an exercise form (the one-row form's unless
+    told otherwise); all three forms place it alike."""
+
+    def __init__(self, form, title=ONE_ROW_TITLE, size=37):
         self.form = form
         self.session = form.session
         self.window = form.window
+        self.title = title
+        self.size = size
 
     def press(self, name):
         left, width = PANEL_BUTTONS[name]
@@ -164,28 +217,32 @@ class Worksheet:
 
     def build(self):
         self.form.press("Blatt")
-        return wait_for(lambda: len(self.lines_if_shown()) == 37 and self.lines(),
-                        "a sheet of 37 lines")
+        return wait_for(lambda: len(self.lines_if_shown()) == self.size and self.lines(),
+                        f"a sheet of {self.size} lines")
 
     def lines_if_shown(self):
         return self.lines() if self.list_node() is not None else []
 
     def unlock(self):
         """Answers the password box of the print lock with the teacher's password."""
-        box = self.session.wait_window(ONE_ROW_TITLE, besides=[self.window])
+        box = self.session.wait_window(self.title, besides=[self.window])
         wait_for(lambda: self.session.focused() == box.wid, "the password box to get the focus")
         self.session.xdo("type", "--delay", "30", PASSWORD)
         self.session.key("Return")
-        wait_for(lambda: box.wid not in self.session.visible_windows(ONE_ROW_TITLE),
+        wait_for(lambda: box.wid not in self.session.visible_windows(self.title),
                  "the password box to close")
 
-    def confirm(self, question):
-        """Says "Ja" to the print question, after checking its text."""
-        self.session.wait_window(ONE_ROW_TITLE, besides=[self.window])
-        alert = wait_for(lambda: self._alert(ONE_ROW_TITLE), "the print question")
+    def confirm(self, question, before_yes=None):
+        """Says "Ja" to the print question, after checking its text (and
+        calling before_yes, if given, just before the click)."""
+        self.session.wait_window(self.title, besides=[self.window])
+        alert = wait_for(lambda: self._alert(self.title), "the print question")
         texts = [t.strip() for t in self.session.atspi.texts(alert)]
         check(question in texts, f"the print question reads {texts}")
-        self.session.click(self.session.atspi.button(alert, "Ja").rect)
+        yes = self.session.atspi.button(alert, "Ja").rect
+        if before_yes:
+            before_yes()
+        self.session.click(yes)
 
     def box_text(self, title):
         alert = wait_for(lambda: self._alert(title), f"the box '{title}'")

@@ -1,18 +1,21 @@
 #!/usr/bin/python3
-"""Printing the one-row worksheet through the lock into a real print queue.
+"""Printing worksheets through the lock into a real print queue.
 
 "Blatt" builds the sheet; "Aufgaben drucken" asks for the teacher's password
 (printing is locked at start), then asks the question, prints and tells so.
 The queue writes the job into a PDF file, which is read back and compared
-line by line with the list on the screen: the task sheet with its answer
-lines blanked, then the solution sheet. Both run over two pages, and no line
-is cut or lost at the page break."""
+line by line with the list on the screen: the one-row task sheet with its
+answer lines blanked, its solution sheet, and the two-row solution sheet in
+the staircase layout. Each runs over two A4 pages, and the pages break only
+between rows: every page begins with the heading or a task line, and no task
+is parted from its lines."""
 
 import os
 
-from e2elib import check, main, open_one_row
-from sheetlib import (PRINT_QUEUE, Worksheet, check_printed, pdf_title, require_queue,
-                      solution_sheet, task_sheet, wait_printed)
+from e2elib import TWO_ROW_TITLE, check, main, open_multi_row, open_one_row, wait_for
+from sheetlib import (PRINT_QUEUE, Worksheet, check_breaks_between_rows, check_printed, pdf_pages,
+                      pdf_page_size, pdf_title, require_queue, solution_sheet, task_sheet,
+                      wait_printed)
 
 OUTPUT = require_queue(PRINT_QUEUE)
 
@@ -28,23 +31,50 @@ def print_sheet(sheet, button, question, notice):
     wait_printed(OUTPUT)
 
 
-def test(session):
+def check_sheet(title, expected):
+    got = pdf_title(OUTPUT)
+    check(got == title, f"the job is called '{got}'")
+    pages = check_printed(OUTPUT, expected)
+    check(pages == 2, f"'{title}' took {pages} pages")
+    check_breaks_between_rows(pdf_pages(OUTPUT))
+    check("(A4)" in pdf_page_size(OUTPUT), f"the pages are {pdf_page_size(OUTPUT)}")
+
+
+def one_row_sheets(session):
     form = open_one_row(session)
     sheet = Worksheet(form)
     lines = sheet.build()
-
     for button, word, expected in (("Aufgaben drucken", "Rechenblatt", task_sheet(lines)),
                                    ("Lösungen drucken", "Lösungsblatt", solution_sheet(lines))):
         print_sheet(sheet, button, f"Das {word} jetzt ausdrucken?", f"Das {word} wird gedruckt ...")
-        title = pdf_title(OUTPUT)
-        check(title == f"Einreihige Multiplikation ({word})", f"the job is called '{title}'")
-        pages = check_printed(OUTPUT, expected)
-        check(pages == 2, f"the {word} took {pages} pages")
-
+        check_sheet(f"Einreihige Multiplikation ({word})", expected)
     # The sheet is still shown, unchanged.
     check(sheet.lines() == lines, "printing changed the sheet")
     fonts = session.run("pdffonts", OUTPUT)
     check("LiberationMono" in fonts, f"the sheet is not set in Courier New: {fonts}")
+    # The panel covers the form's own buttons until it is closed.
+    sheet.press("Abbruch")
+    wait_for(lambda: sheet.list_node() is None, "the sheet to leave the view")
+    form.press("Ende")
+
+
+def two_row_staircase_solutions(session):
+    form = open_multi_row(session, 2)
+    form.press("Treppe")
+    sheet = Worksheet(form, TWO_ROW_TITLE, 40)
+    lines = sheet.build()
+    # The first partial product stands one column left: its field ends in a space.
+    check(lines[3].endswith("   ") and not lines[3].endswith("0  "),
+          f"the sheet is not in the staircase layout: {lines[3]!r}")
+    print_sheet(sheet, "Lösungen drucken", "Das Lösungsblatt jetzt ausdrucken?",
+                "Das Lösungsblatt wird gedruckt ...")
+    check_sheet("Zweireihige Multiplikation (Lösungsblatt)",
+                ["Zweireihige Multiplikation (Lösungsblatt)", ""] + lines)
+
+
+def test(session):
+    one_row_sheets(session)
+    two_row_staircase_solutions(session)
 
 
 if __name__ == "__main__":
