@@ -4,7 +4,9 @@ menu, the info window, all three exercise forms with drops, a worksheet
 printed through the lock into the PDF queue and copied to the clipboard, and
 both reward games reached by solving tasks. The program may open no file for
 writing and create, rename or remove none; the print spool, the X server and
-the D-Bus sockets aside."""
+the D-Bus sockets aside. The one file a teacher asks for, the task sheet saved
+as PDF when the printer is stopped, is written (through a temporary file
+beside it) and nothing else: the save dialog keeps no history on the disk."""
 
 import os
 import re
@@ -14,7 +16,9 @@ import time
 from e2elib import (MEMORY_TITLE, MENU_TITLE, NUMBER_CATCH_TITLE, ONE_ROW_TITLE, ExercisePupil,
                     MultiRowForm, answer_quit_question, check, main, menu_picture, open_multi_row, open_one_row,
                     wait_for)
-from sheetlib import PRINT_QUEUE, Worksheet, require_queue, wait_printed
+import subprocess
+
+from sheetlib import PRINT_QUEUE, Worksheet, require_queue, save_as_pdf, wait_printed
 
 OUTPUT = require_queue(PRINT_QUEUE)
 TRACE = "/tmp/sm-e2e-no-disk-writes.%d.strace" % os.getpid()
@@ -30,9 +34,10 @@ DEVICES = re.compile(r'"(/dev/|/proc/)')
 TEMPORARY = re.compile(r'"(/tmp/[^"/]+)"')
 
 
-def writes(trace):
+def writes(trace, saved):
     """The calls of the trace that write to the disk, but for the print
-    spool's temporary files that the program removes again."""
+    spool's temporary files that the program removes again and the PDF file
+    saved at `saved` with its temporary file."""
     found = []
     removed = set()
     for line in trace.splitlines():
@@ -50,7 +55,14 @@ def writes(trace):
     def spooled(call):
         paths = TEMPORARY.findall(call)
         return bool(paths) and all(path in removed for path in paths)
-    return [call for call in found if not spooled(call)]
+
+    def asked_for(call):
+        # The file itself, or an unnamed temporary file in its folder that
+        # becomes the file once it is whole.
+        paths = re.findall(r'"([^"]*)"', call)
+        return bool(paths) and all(path.startswith(saved) or (
+            path == os.path.dirname(saved) and "O_TMPFILE" in call) for path in paths)
+    return [call for call in found if not spooled(call) and not asked_for(call)]
 
 
 def drop_once(session, form, cell):
@@ -76,7 +88,9 @@ def visit_exercises(session, menu):
     session.wait_window_gone("Programm-Info")
 
 
-def print_and_copy(form):
+def print_and_copy(session, form):
+    """Prints the task sheet, then saves it as PDF while the queue is stopped
+    for a moment; returns the saved file's path."""
     sheet = Worksheet(form)
     sheet.build()
     sheet.press("Aufgaben drucken")
@@ -84,10 +98,20 @@ def print_and_copy(form):
     sheet.confirm("Das Rechenblatt jetzt ausdrucken?")
     sheet.press_in_box("Drucken", "OK")
     wait_printed(OUTPUT)
+    subprocess.run(["cupsdisable", PRINT_QUEUE], check=True)
+    try:
+        sheet.press("Aufgaben drucken")
+        sheet.unlock()
+        sheet.confirm("Das Rechenblatt jetzt ausdrucken?")
+        saved = save_as_pdf(session, sheet, os.path.join(session.tmp, "blatt.pdf"))
+    finally:
+        subprocess.run(["cupsenable", PRINT_QUEUE], check=True)
+    check(os.path.getsize(saved) > 0, "the saved PDF file is empty")
     sheet.press("Kopieren")
     sheet.press_in_box("Zwischenablage", "OK")
     sheet.press("Abbruch")
     wait_for(lambda: sheet.list_node() is None, "the sheet to leave the view")
+    return saved
 
 
 def play_games(session, form):
@@ -116,7 +140,7 @@ def test(session):
     started = time.monotonic()
     visit_exercises(session, menu)
     form = open_one_row(session)
-    print_and_copy(form)
+    saved = print_and_copy(session, form)
     printed = time.monotonic()
     play_games(session, form)
     print(f"windows and printing {printed - started:.0f} s, games {time.monotonic() - printed:.0f} s")
@@ -124,7 +148,7 @@ def test(session):
     session.app.wait(30)  # strace ends with the program
 
     with open(TRACE) as trace:
-        found = writes(trace.read())
+        found = writes(trace.read(), saved)
     os.remove(TRACE)
     check(not found, "the program wrote to the disk:\n  " + "\n  ".join(found[:20]))
 
