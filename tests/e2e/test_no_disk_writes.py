@@ -34,13 +34,28 @@ DEVICES = re.compile(r'"(/dev/|/proc/)')
 TEMPORARY = re.compile(r'"(/tmp/[^"/]+)"')
 
 
+def whole_calls(trace):
+    """The lines of the trace with every call whole: where two threads made
+    calls at once, strace splits one into "<unfinished ...>" and "<... resumed>"."""
+    started = {}
+    for line in trace.splitlines():
+        pid, _, rest = line.partition(" ")
+        if rest.endswith("<unfinished ...>"):
+            started[pid] = rest[:-len("<unfinished ...>")].rstrip()
+            continue
+        resumed = re.match(r"<\.\.\. \w+ resumed>(.*)", rest)
+        if resumed and pid in started:
+            rest = started.pop(pid) + resumed.group(1)
+        yield f"{pid} {rest}"
+
+
 def writes(trace, saved):
     """The calls of the trace that write to the disk, but for the print
     spool's temporary files that the program removes again and the PDF file
     saved at `saved` with its temporary file."""
     found = []
     removed = set()
-    for line in trace.splitlines():
+    for line in whole_calls(trace):
         call = line.split(None, 1)[-1]
         if call.startswith(("---", "+++")) or "= -1" in call:
             continue  # a signal, or a call that failed: nothing written
