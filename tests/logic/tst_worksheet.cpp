@@ -140,6 +140,7 @@ private Q_SLOTS:
     void pagePlan_data();
     void pagePlan();
     void classSetStartsEverySheetOnANewPage();
+    void classSetSheetsAreAllDifferent();
     void clipboardText();
     void clipboardTextOfAnEmptyList();
     void clipboardHtmlKeepsTheLines();
@@ -571,6 +572,22 @@ void WorksheetTest::classSetStartsEverySheetOnANewPage()
     // Each sheet breaks its pages as a single printed sheet does.
     QCOMPARE(pageplan::pageStarts(set, 37), (QList<int>{0, 36, 41, 77, 82, 118, 123, 159}));
     QCOMPARE(pageplan::pageStarts(set, 20), (QList<int>{0, 20, 36, 41, 61, 77, 82, 102, 118, 123, 143, 159}));
+}
+
+void WorksheetTest::classSetSheetsAreAllDifferent()
+{
+    const SheetKind &kind = sheetkinds::kThreeRow;
+    ScriptedRandom random;
+    FixedClock clock;
+    // Sheets of 123 x 456, 123 x 456 again, then 789 x 234: the repeat is drawn anew.
+    for (const Task &task : {Task{123, {4, 5, 6}}, Task{123, {4, 5, 6}}, Task{789, {2, 3, 4}}})
+        queueSheet(random, kind, [&](int) { return task; });
+
+    const QList<QStringList> sheets = classset::buildSheets(kind, random, clock, false, 2);
+
+    QCOMPARE(sheets.size(), 2);
+    QVERIFY(sheets[0][1].startsWith(QLatin1String("123*456")));
+    QVERIFY(sheets[1][1].startsWith(QLatin1String("789*234")));
 }
 
 void WorksheetTest::clipboardText()
