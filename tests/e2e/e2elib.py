@@ -65,15 +65,19 @@ class Rect(NamedTuple):
 class Screen(NamedTuple):
     """How the screen is presented to the program: the X server's resolution
     (its physical size), the desktop's scale setting (the X resource Xft.dpi,
-    which desktops set and Qt follows) and the program's own QT_SCALE_FACTOR."""
+    which desktops set and Qt follows), Qt's own QT_SCALE_FACTOR and the
+    program's larger view (--zoom, or SM_ZOOM)."""
     dpi: int = 96
     xft_dpi: int = 0  # 0: the resource is not set
     scale_factor: float = 0  # 0: QT_SCALE_FACTOR is not set
+    zoom: float = 0  # 0: no --zoom
+    sm_zoom: float = 0  # 0: SM_ZOOM is not set
 
     @property
     def scale(self):
         """Device pixels to one pixel of the program's layout."""
-        return (self.xft_dpi or 96) / 96 * (self.scale_factor or 1)
+        return ((self.xft_dpi or 96) / 96 * (self.scale_factor or 1)
+                * (self.zoom or self.sm_zoom or 1))
 
 
 def wait_for(probe, what, timeout=STEP_TIMEOUT, interval=0.05, explain=None):
@@ -232,10 +236,13 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable, env=None, wrapper=None, screen=Screen()):
+    def __init__(self, executable, env=None, wrapper=None, screen=Screen(), arguments=()):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
+        self.arguments = list(arguments)
+        if screen.zoom:
+            self.arguments += ["--zoom", f"{screen.zoom:g}"]
         self.wrapper = list(wrapper or [])  # a command the program runs under, such as strace
         self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="sm-e2e-")
@@ -325,11 +332,13 @@ class Session:
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if self.screen.scale_factor:
             env["QT_SCALE_FACTOR"] = str(self.screen.scale_factor)
+        if self.screen.sm_zoom:
+            env["SM_ZOOM"] = f"{self.screen.sm_zoom:g}"
         return env
 
     def start_program(self):
-        self.app = subprocess.Popen([*self.wrapper, self.executable], env=self.program_env(),
-                                    stdin=subprocess.DEVNULL)
+        self.app = subprocess.Popen([*self.wrapper, self.executable, *self.arguments],
+                                    env=self.program_env(), stdin=subprocess.DEVNULL)
         self._atspi = None
 
     def restart_program(self):
@@ -1062,12 +1071,12 @@ def failure_screenshot(session):
     print(f"screen at the failure: {shot}", file=sys.stderr)
 
 
-def main(test, env=None, wrapper=None, timeout=TEST_TIMEOUT):
+def main(test, env=None, wrapper=None, timeout=TEST_TIMEOUT, screen=Screen()):
     """Runs test(session) against the executable named on the command line,
     with env added to the program's environment, under a wrapper command if
-    given, for at most timeout seconds."""
+    given, on the screen given, for at most timeout seconds."""
     def body(executable):
-        with Session(os.path.abspath(executable), env, wrapper) as session:
+        with Session(os.path.abspath(executable), env, wrapper, screen) as session:
             try:
                 test(session)
             except Exception:

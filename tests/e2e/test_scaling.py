@@ -6,7 +6,8 @@ off, and at scale 2 it is drawn at the finer resolution instead of being
 enlarged pixel by pixel.
 
 The screen is given as settings: factor=2 (QT_SCALE_FACTOR), xft=192 (the
-desktop's scale, X resource Xft.dpi), dpi=192 (the X server's resolution).
+desktop's scale, X resource Xft.dpi), dpi=192 (the X server's resolution),
+zoom=2 (the program's --zoom), sm_zoom=1.5 (its environment's SM_ZOOM).
 On a 192-dpi server without Xft.dpi the program keeps scale 1, as every
 other program on such a desktop does."""
 
@@ -30,11 +31,12 @@ MIN_INNER_STEP_SHARE = 0.08
 
 
 def parse(setting):
-    keys = {"factor": "scale_factor", "xft": "xft_dpi", "dpi": "dpi"}
+    keys = {"factor": "scale_factor", "xft": "xft_dpi", "dpi": "dpi", "zoom": "zoom",
+            "sm_zoom": "sm_zoom"}
     values = {}
     for item in setting.split(","):
         key, _, value = item.partition("=")
-        values[keys[key]] = float(value) if key == "factor" else int(value)
+        values[keys[key]] = int(value) if key in ("xft", "dpi") else float(value)
     return Screen(**values)
 
 
