@@ -20,15 +20,22 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 from typing import NamedTuple
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 TWIPS_PER_PIXEL = 15
 
-WINDOW_TIMEOUT = 20.0  # generous: ctest may run other tests on the two cores
-STEP_TIMEOUT = 10.0
-EXIT_TIMEOUT = 10.0
-TEST_TIMEOUT = 100  # below ctest's TIMEOUT, so that a stuck test still cleans up
+# A test's one time limit is its whole-test alarm: a safety net against a
+# hang, sized in tests/CMakeLists.txt for a busy machine and handed over by
+# ctest as SM_TEST_LIMIT. The alarm goes off a little before ctest's own
+# limit, so that a stuck test still says what it waited for and cleans up.
+# Steps wait for states, as long as those take.
+DEFAULT_TEST_LIMIT = 600  # seconds, for a test run by hand
+UNGUARDED_WAIT = 120.0  # a step's limit where no alarm guards the process
+
+_guarded = False  # whether an alarm (or the test's parent process) guards this process
+_waiting = []  # (what, explain) of the steps in progress, innermost last
 
 
 class TestFailure(Exception):
@@ -80,19 +87,38 @@ class Screen(NamedTuple):
                 * (self.zoom or self.sm_zoom or 1))
 
 
-def wait_for(probe, what, timeout=STEP_TIMEOUT, interval=0.05, explain=None):
+def step_limit(timeout=None):
+    """A step's own time limit: none under the test's alarm, unless given."""
+    return UNGUARDED_WAIT if timeout is None and not _guarded else timeout
+
+
+def _seen(explain):
+    try:
+        return f"; seen: {explain()}" if explain else ""
+    except Exception as error:  # the program may be the one that hangs
+        return f"; seen nothing ({error})"
+
+
+def wait_for(probe, what, timeout=None, interval=0.05, explain=None):
     """Polls probe() until it returns something true, and returns that.
 
-    explain() may tell what was seen instead, for the failure message."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            seen = f"; seen: {explain()}" if explain else ""
-            raise TestFailure(f"timed out after {timeout:.0f} s waiting for {what}{seen}")
-        time.sleep(interval)
+    It waits as long as the state takes to come: the test's alarm is the
+    limit, and names what was awaited. explain() may tell what was seen
+    instead, for the failure message."""
+    timeout = step_limit(timeout)
+    deadline = None if timeout is None else time.monotonic() + timeout
+    _waiting.append((what, explain))
+    try:
+        while True:
+            result = probe()
+            if result:
+                return result
+            if deadline is not None and time.monotonic() > deadline:
+                raise TestFailure(f"timed out after {timeout:.0f} s waiting for {what}"
+                                  f"{_seen(explain)}")
+            time.sleep(interval)
+    finally:
+        _waiting.pop()
 
 
 def _stop(proc, grace=5.0):
@@ -298,15 +324,17 @@ class Session:
         if self.screen.xft_dpi:
             # As a desktop sets its scale; -noreset keeps it for later clients.
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {self.screen.xft_dpi}\n",
-                           env=self.env, text=True, check=True, timeout=STEP_TIMEOUT)
+                           env=self.env, text=True, check=True, timeout=step_limit())
 
     @staticmethod
     def _read_display_number(fd):
         """The display Xvfb reports once it accepts connections."""
         number = b""
-        deadline = time.monotonic() + WINDOW_TIMEOUT
+        limit = step_limit()
+        deadline = None if limit is None else time.monotonic() + limit
         while not number.endswith(b"\n"):
-            ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
+            left = None if deadline is None else max(0.0, deadline - time.monotonic())
+            ready, _, _ = select.select([fd], [], [], left)
             chunk = os.read(fd, 16) if ready else b""
             if not chunk:
                 raise TestFailure("Xvfb did not report a display number")
@@ -325,7 +353,7 @@ class Session:
                 env=self.env, capture_output=True, text=True).stdout
             return "boolean true" in out
 
-        wait_for(bus_owned, "the accessibility bus", WINDOW_TIMEOUT)
+        wait_for(bus_owned, "the accessibility bus")
 
     def program_env(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
@@ -361,14 +389,18 @@ class Session:
                     continue
             return None
 
-        return wait_for(child, "the program under its wrapper", WINDOW_TIMEOUT)
+        return wait_for(child, "the program under its wrapper")
 
-    def wait_exit(self, timeout=EXIT_TIMEOUT):
+    def wait_exit(self):
         """The program's exit code once it has ended by itself."""
+        timeout = step_limit()
+        _waiting.append(("the program to exit", None))
         try:
             return self.app.wait(timeout)
         except subprocess.TimeoutExpired:
             raise TestFailure(f"the program still runs {timeout:.0f} s later") from None
+        finally:
+            _waiting.pop()
 
     def running(self):
         return self.app.poll() is None
@@ -376,7 +408,8 @@ class Session:
     # --- X -----------------------------------------------------------------
 
     def run(self, *cmd, check=True):
-        result = subprocess.run(cmd, env=self.env, capture_output=True, text=True, timeout=60)
+        result = subprocess.run(cmd, env=self.env, capture_output=True, text=True,
+                                timeout=step_limit())
         if check and result.returncode != 0:
             raise TestFailure(f"{' '.join(cmd)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -391,17 +424,17 @@ class Session:
     def window_shown(self, title):
         return bool(self.visible_windows(title))
 
-    def wait_window(self, title, timeout=WINDOW_TIMEOUT, besides=()):
+    def wait_window(self, title, besides=()):
         """The one visible window with this title, other than the windows `besides`."""
         def found():
             check(self.running(), f"the program ended while waiting for '{title}'")
             return [w for w in self.visible_windows(title) if w not in {b.wid for b in besides}]
-        wids = wait_for(found, f"window '{title}'", timeout)
+        wids = wait_for(found, f"window '{title}'")
         check(len(wids) == 1, f"{len(wids)} visible windows titled '{title}'")
         return Window(self, wids[0], title)
 
-    def wait_window_gone(self, title, timeout=STEP_TIMEOUT):
-        wait_for(lambda: not self.window_shown(title), f"window '{title}' to close", timeout)
+    def wait_window_gone(self, title):
+        wait_for(lambda: not self.window_shown(title), f"window '{title}' to close")
 
     def geometry(self, wid):
         out = self.run("xwininfo", "-id", str(wid))
@@ -498,7 +531,7 @@ class Accessibility:
                     continue
             return None
 
-        self.app = wait_for(find, "the program on the accessibility bus", WINDOW_TIMEOUT, 0.2)
+        self.app = wait_for(find, "the program on the accessibility bus", interval=0.2)
 
     def _node(self, acc):
         acc.clearCache()  # captions change all the time; never answer from the cache
@@ -1039,9 +1072,42 @@ def send_close_request(display, wid):
         xlib.XCloseDisplay(dpy)
 
 
-def run(body, usage="PATH/TO/schriftliche-multiplikation", limit=TEST_TIMEOUT):
-    """Runs body(*arguments of the command line) within `limit` seconds, in a
-    D-Bus session of its own; a TestFailure ends the process with 1."""
+def test_limit():
+    """Seconds this test may take in all, as ctest grants them."""
+    return int(os.environ.get("SM_TEST_LIMIT", DEFAULT_TEST_LIMIT))
+
+
+def _stopped(signum, frame, started):
+    """Why the test stops: where it stood (printed) and what it waited for."""
+    print("the test stood at:\n" + "".join(traceback.format_stack(frame, limit=12)),
+          file=sys.stderr)
+    message = f"stopped by signal {signal.Signals(signum).name}"
+    if started is not None:
+        message += f" after {time.monotonic() - started:.0f} s"
+    if _waiting:
+        what, explain = _waiting[-1]
+        message += f", waiting for {what}{_seen(explain)}"
+    return TestFailure(message)
+
+
+def guarded_child():
+    """In a process a test starts to do part of its work: the test's alarm
+    ends it with SIGTERM, which ends its session cleanly and tells where it
+    stood; its steps wait as long as their states take."""
+    global _guarded
+    _guarded = True
+
+    def stop(signum, frame):
+        raise _stopped(signum, frame, None)
+
+    signal.signal(signal.SIGTERM, stop)
+
+
+def run(body, usage="PATH/TO/schriftliche-multiplikation"):
+    """Runs body(*arguments of the command line) in a D-Bus session of its
+    own, until the alarm a little before the test's limit; a TestFailure
+    ends the process with 1."""
+    global _guarded
     required = len(usage.partition("[")[0].split())
     given = len(sys.argv) - 1
     if given < required or (given > required and "[" not in usage):
@@ -1049,13 +1115,14 @@ def run(body, usage="PATH/TO/schriftliche-multiplikation", limit=TEST_TIMEOUT):
     _private_bus()
     started = time.monotonic()
 
-    def give_up(signum, _frame):
-        raise TestFailure(f"stopped by signal {signal.Signals(signum).name}"
-                          f" after {time.monotonic() - started:.0f} s")
+    def give_up(signum, frame):
+        raise _stopped(signum, frame, started)
 
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, give_up)
-    signal.alarm(limit)
+    limit = test_limit()
+    signal.alarm(limit - max(20, limit // 10))
+    _guarded = True
     try:
         body(*sys.argv[1:])
     except TestFailure as failure:
@@ -1071,10 +1138,10 @@ def failure_screenshot(session):
     print(f"screen at the failure: {shot}", file=sys.stderr)
 
 
-def main(test, env=None, wrapper=None, timeout=TEST_TIMEOUT, screen=Screen()):
+def main(test, env=None, wrapper=None, screen=Screen()):
     """Runs test(session) against the executable named on the command line,
     with env added to the program's environment, under a wrapper command if
-    given, on the screen given, for at most timeout seconds."""
+    given, on the screen given."""
     def body(executable):
         with Session(os.path.abspath(executable), env, wrapper, screen) as session:
             try:
@@ -1083,4 +1150,4 @@ def main(test, env=None, wrapper=None, timeout=TEST_TIMEOUT, screen=Screen()):
                 failure_screenshot(session)
                 raise
 
-    run(body, limit=timeout)
+    run(body)

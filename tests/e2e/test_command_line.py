@@ -19,8 +19,9 @@ def run(executable, *args, display=None, platform=None, zoom=None):
     if platform is not None:
         env["QT_QPA_PLATFORM"] = platform
     env["XDG_RUNTIME_DIR"] = "/nonexistent-runtime-dir"  # no note about it in stderr
+    # No limit of its own: ctest's is the one safety net against a hang.
     result = subprocess.run([executable, *args], env=env, capture_output=True, text=True,
-                            timeout=30, stdin=subprocess.DEVNULL)
+                            stdin=subprocess.DEVNULL)
     return result.returncode, result.stdout, result.stderr
 
 

@@ -5,7 +5,7 @@ wider. Each starts at the screen's edge instead of above or left of it, so
 its top row and its counters can be reached: "einreihig" opens the form, the
 counters are on the screen, "Ende" leads back."""
 
-from e2elib import (MENU_TITLE, ONE_ROW_TITLE, SCREEN_HEIGHT, SCREEN_WIDTH, Screen, check, main,
+from e2elib import (MENU_TITLE, SCREEN_HEIGHT, SCREEN_WIDTH, Screen, check, main,
                     menu_picture, open_one_row, wait_for)
 
 ZOOM = 3

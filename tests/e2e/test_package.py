@@ -12,7 +12,7 @@ import shutil
 import subprocess
 import tempfile
 
-from e2elib import MENU_TITLE, Session, check, failure_screenshot, run
+from e2elib import MENU_TITLE, Session, check, failure_screenshot, run, step_limit
 
 APP_ID = "io.github.team_schriftliche_multiplikation.trainer"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -32,8 +32,8 @@ RUNTIME_PACKAGES = ("fonts-liberation", "qt6-translations-l10n", "libcups2")
 LIBRARY_PACKAGES = ("libqt6widgets6", "libqt6svg6")
 
 
-def command(*cmd, timeout=120):
-    result = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
+def command(*cmd):
+    result = subprocess.run(cmd, capture_output=True, text=True, timeout=step_limit())
     check(result.returncode == 0,
           f"{' '.join(cmd)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
     return result.stdout
@@ -42,8 +42,7 @@ def command(*cmd, timeout=120):
 def build_package(build_dir, out_dir):
     """What `cmake --build build --target package` makes, written to out_dir so
     that nothing in the build tree changes while other tests run."""
-    command("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir,
-            timeout=300)
+    command("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir)
     debs = [f for f in os.listdir(out_dir) if f.endswith(".deb")]
     check(len(debs) == 1, f"cpack made {debs}")
     return os.path.join(out_dir, debs[0])
