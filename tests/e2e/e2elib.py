@@ -580,15 +580,40 @@ class Accessibility:
         return [n for n in self.descendants(within)
                 if _near(n.rect, rect) and (role is None or n.role == role)]
 
-    def labels_at(self, rects, within):
-        """For each rectangle the one shown label there, or None; one walk of the tree."""
+    def labels_at(self, rects, within, known=None):
+        """For each rectangle the one shown label there, or None; one walk of the tree.
+
+        `known`, a dict the caller keeps for one window (or panel) where it
+        stands, remembers where the last walk found each label: a label keeps
+        its accessible object while its window lives, so when every rectangle
+        asked for still shows the label found there, they are read in place
+        with a few calls each instead of a walk of the whole window, which
+        costs hundreds of calls and is what a busy machine makes slow."""
+        if known:
+            again = [self._known_at(known, rect) for rect in rects]
+            if all(node is not None for node in again):
+                return again
         labels = [n for n in self.descendants(within) if n.role == "label"]
+        if known is not None:
+            known.clear()
+            known.update((n.rect, n.acc) for n in labels)
         found = []
         for rect in rects:
             here = [n for n in labels if _near(n.rect, rect)]
             check(len(here) <= 1, f"{len(here)} labels at {rect}")
             found.append(here[0] if here else None)
         return found
+
+    def _known_at(self, known, rect):
+        """The label a walk found at `rect`, if it is still shown there."""
+        acc = next((acc for place, acc in known.items() if _near(place, rect)), None)
+        if acc is None:
+            return None
+        acc.clearCache()
+        if not self._showing(acc):
+            return None
+        node = self._node(acc)
+        return node if _near(node.rect, rect) else None
 
     def label_at(self, rect, within):
         """The one shown label at `rect`, or None when none is shown there."""
@@ -657,9 +682,14 @@ class ExerciseForm:
         self.window = window
         self.atspi = atspi or session.atspi  # another copy of the program has its own
         self.node = self.atspi.window(window.title)
+        self._known = {}
         self.points_cell = self.cell(240 + 60, 1680 + 120, 375, 255)  # under "R"
         self.errors_cell = self.cell(240 + 60, 2400 + 120, 375, 255)  # above "F"
         self.points_seen = self.errors_seen = 0
+
+    def known(self, where):
+        """What labels_at remembers of the window or panel standing at `where`."""
+        return self._known.setdefault(tuple(where), {})
 
     def button(self, name):
         left, width = self.BUTTONS[name]
@@ -679,14 +709,15 @@ class ExerciseForm:
             rect = within.rect.offset(left, top, width, height, self.session.screen.scale)
         else:
             rect = self.window.at(left, top, width, height)
-        return Cell(rect, self.atspi.label_at(rect, within))
+        return Cell(rect, self.atspi.labels_at([rect], within, self.known(within.rect))[0])
 
     def caption(self, cell):
         return self.atspi.name(cell.node)
 
     def shown(self, cell, panel=None):
         """Whether a label is shown at the cell's place now."""
-        return self.atspi.label_at(cell.rect, panel or self.node) is not None
+        within = panel or self.node
+        return self.atspi.labels_at([cell.rect], within, self.known(within.rect))[0] is not None
 
     def button_caption(self, name):
         """The caption of the top-row button at the place of `name`."""
@@ -876,7 +907,8 @@ class ExercisePupil:
         at = self.form.window.at
         task = [at(1560 + 600 * i, 1560, 495, 495) for i in range(4)] + [at(4560, 1560, 495, 495)]
         product = [at(left, 2640, 495, 615) for left in PLAIN_PRODUCT_LEFTS]
-        nodes = self.form.atspi.labels_at(task + product, self.form.node)
+        known = self.form.known(self.form.window.rect)
+        nodes = self.form.atspi.labels_at(task + product, self.form.node, known)
         check(all(n is not None for n in nodes[:5]), "the task is not shown")
         factor, times = int("".join(n.name for n in nodes[:4])), int(nodes[4].name)
         answer = str(factor * times)
@@ -989,13 +1021,16 @@ class MemoryBoard:
         self.session = session
         self.window = session.wait_window(MEMORY_TITLE)
         self.node = session.atspi.window(MEMORY_TITLE)
+        # Every card found in one walk; each is then read in place.
+        self.known = {}
+        session.atspi.labels_at([self.card(k) for k in range(1, 19)], self.node, self.known)
 
     def card(self, k):
         left = 1080 if k <= 9 else 3720
         return self.window.at(left, 240 + 600 * ((k - 1) % 9), 2535, 495)
 
     def face(self, k):
-        label = self.session.atspi.label_at(self.card(k), self.node)
+        label = self.session.atspi.labels_at([self.card(k)], self.node, self.known)[0]
         check(label is not None, f"card {k} is not shown")
         return self.session.atspi.name(label)
 
