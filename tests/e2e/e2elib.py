@@ -275,7 +275,9 @@ class Session:
         os.chmod(self.tmp, 0o700)
         self.xvfb = self.bus = self.app = None
         self.display = None
-        self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+        # Nothing of the caller's scale or zoom reaches the program unless asked for.
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith("QT_") and k != "SM_ZOOM"}
         self.env["XDG_RUNTIME_DIR"] = self.tmp
         self.env.update(env or {})
         self._atspi = None
