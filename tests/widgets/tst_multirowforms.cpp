@@ -84,6 +84,17 @@ QStringList panelRows(QWidget *form)
     return lines;
 }
 
+// The form opened with 5001 x 22 (or 222), then "Lücke" with the gap task 7538 x 46 (or 246).
+MultiRowForm *openGapTask(Trainer &t, int rows)
+{
+    if (!t.openMultiRow(rows, 5001, rows == 2 ? 22 : 222))
+        return nullptr;
+    MultiRowForm *form = t.multiRow(rows);
+    t.random.queueMultiRowTask(7538, multiplierFor(rows));
+    kit::click(form, "Befehl13");
+    return form;
+}
+
 void addForms()
 {
     QTest::addColumn<int>("rows");
@@ -317,11 +328,8 @@ private Q_SLOTS:
     {
         QFETCH(int, rows);
         QFETCH(QStringList, lines);
-        Trainer &t = *m_trainer;
-        QVERIFY(t.openMultiRow(rows, 5001, rows == 2 ? 22 : 222));
-        MultiRowForm *form = t.multiRow(rows);
-        t.random.queueMultiRowTask(7538, multiplierFor(rows));
-        kit::click(form, "Befehl13");
+        MultiRowForm *form = openGapTask(*m_trainer, rows);
+        QVERIFY(form);
         QCOMPARE(panelRows(form), lines);
     }
 
@@ -333,10 +341,8 @@ private Q_SLOTS:
     {
         QFETCH(int, rows);
         Trainer &t = *m_trainer;
-        QVERIFY(t.openMultiRow(rows, 5001, rows == 2 ? 22 : 222));
-        MultiRowForm *form = t.multiRow(rows);
-        t.random.queueMultiRowTask(7538, multiplierFor(rows));
-        kit::click(form, "Befehl13");
+        MultiRowForm *form = openGapTask(t, rows);
+        QVERIFY(form);
         QVERIFY(form->model()->inGapMode());
 
         t.random.queueMultiRowTask(6543, rows == 2 ? 23 : 213);
