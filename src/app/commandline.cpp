@@ -4,8 +4,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdlib>
+#include <optional>
 
 namespace commandline {
 
@@ -24,9 +26,65 @@ void configure(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     classsetoptions::addOptions(parser);
+    parser.addOption({QStringLiteral("zoom"),
+                      tr("Vergrößert alle Fenster um diesen Faktor (1 bis 3, etwa 1,5 oder 2), "
+                         "wie die Skalierung des Desktops, etwa für den Beamer. Ohne die Option "
+                         "gilt die Umgebungsvariable SM_ZOOM."),
+                      tr("Faktor")});
+}
+
+constexpr double kLargestZoom = 3.0;
+
+Zoom zoomFrom(const QString &text, const QString &source)
+{
+    bool number = false;
+    const double factor = QLocale::c().toDouble(QString(text).replace(QLatin1Char(','),
+                                                                      QLatin1Char('.')),
+                                                &number);
+    if (number && factor >= 1.0 && factor <= kLargestZoom)
+        return {factor, {}};
+    return {1.0, tr("Ungültiger Zoomfaktor „%1“ (%2): erlaubt sind Zahlen von 1 bis 3, "
+                    "etwa 1,5 oder 2.")
+                     .arg(text, source)};
 }
 
 } // namespace
+
+Zoom zoomOf(const QStringList &arguments, const QString &environment)
+{
+    const QString option = QStringLiteral("--zoom");
+    std::optional<QString> given;
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        if (arguments[i].startsWith(option + QLatin1Char('=')))
+            given = arguments[i].mid(option.size() + 1);
+        else if (arguments[i] == option && i + 1 < arguments.size())
+            given = arguments[++i];
+        else if (arguments[i] == option)
+            return {1.0, tr("Nach --zoom fehlt der Faktor, etwa --zoom 2.")};
+    }
+    if (given)
+        return zoomFrom(*given, option);
+    if (!environment.isEmpty())
+        return zoomFrom(environment, QStringLiteral("SM_ZOOM"));
+    return {};
+}
+
+QString applyZoom(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const Zoom zoom = zoomOf(arguments, qEnvironmentVariable("SM_ZOOM"));
+    if (!zoom.error.isEmpty() || zoom.factor == 1.0)
+        return zoom.error;
+    // Qt's own factor scales the windows exactly as the desktop's setting
+    // does, drawn at the finer resolution; one already set is kept under it.
+    bool set = false;
+    const double already = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    const double factor = (set && already > 0 ? already : 1.0) * zoom.factor;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    return {};
+}
 
 void describeProgram()
 {

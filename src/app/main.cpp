@@ -46,6 +46,10 @@ int main(int argc, char *argv[])
     if (classsetoptions::requested(argc, argv))
         return classsetcommand::run(argc, argv);
 
+    if (const QString problem = commandline::applyZoom(argc, argv); !problem.isEmpty()) {
+        std::fprintf(stderr, "schriftliche-multiplikation: %s\n", qPrintable(problem));
+        return 1;
+    }
     std::unique_ptr<QApplication> app;
     {
         const StartupGuard guard;
@@ -60,7 +64,7 @@ int main(int argc, char *argv[])
         !rejection.isEmpty()) {
         std::fprintf(stderr, "schriftliche-multiplikation: %s\n%s\n", qPrintable(rejection),
                      qPrintable(QCoreApplication::translate(
-                         "CommandLine", "Das Programm nimmt keine Argumente; mehr mit --help.")));
+                         "CommandLine", "Welche Optionen es gibt, zeigt --help.")));
         return 1;
     }
     QApplication::setQuitOnLastWindowClosed(false);

@@ -73,9 +73,17 @@ void FormBase::placeOnScreen(int topDivisor)
     if (!display)
         return;
     const QRect area = display->geometry();
+    const QRect available = display->availableGeometry();
     const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2,
-         area.y() + (area.height() - frame.height()) / topDivisor);
+    // A window larger than the free part of the screen would start at a
+    // negative position, with its title bar and first controls out of reach.
+    const int left = frame.width() > available.width()
+                         ? available.x()
+                         : area.x() + (area.width() - frame.width()) / 2;
+    const int top = frame.height() > available.height()
+                        ? available.y()
+                        : area.y() + (area.height() - frame.height()) / topDivisor;
+    move(left, top);
 }
 
 bool FormBase::event(QEvent *event)

@@ -20,7 +20,9 @@ public:
 
     const Controls &controls() const { return m_controls; }
 
-    // Left = (screen width - window width) / 2, Top = (screen height - window height) / divisor.
+    // Left = (screen width - window width) / 2, Top = (screen height - window height) / divisor;
+    // along a side where the window is larger than the screen's available
+    // area, at that area's edge instead.
     void placeOnScreen(int topDivisor = 2);
 
     // Runs the action when the named button, picture or clickable label is

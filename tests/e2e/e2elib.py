@@ -20,15 +20,22 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 from typing import NamedTuple
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 TWIPS_PER_PIXEL = 15
 
-WINDOW_TIMEOUT = 20.0  # generous: ctest may run other tests on the two cores
-STEP_TIMEOUT = 10.0
-EXIT_TIMEOUT = 10.0
-TEST_TIMEOUT = 100  # below ctest's TIMEOUT, so that a stuck test still cleans up
+# A test's one time limit is its whole-test alarm: a safety net against a
+# hang, sized in tests/CMakeLists.txt for a busy machine and handed over by
+# ctest as SM_TEST_LIMIT. The alarm goes off a little before ctest's own
+# limit, so that a stuck test still says what it waited for and cleans up.
+# Steps wait for states, as long as those take.
+DEFAULT_TEST_LIMIT = 600  # seconds, for a test run by hand
+UNGUARDED_WAIT = 120.0  # a step's limit where no alarm guards the process
+
+_guarded = False  # whether an alarm (or the test's parent process) guards this process
+_waiting = []  # (what, explain) of the steps in progress, innermost last
 
 
 class TestFailure(Exception):
@@ -65,30 +72,53 @@ class Rect(NamedTuple):
 class Screen(NamedTuple):
     """How the screen is presented to the program: the X server's resolution
     (its physical size), the desktop's scale setting (the X resource Xft.dpi,
-    which desktops set and Qt follows) and the program's own QT_SCALE_FACTOR."""
+    which desktops set and Qt follows), Qt's own QT_SCALE_FACTOR and the
+    program's larger view (--zoom, or SM_ZOOM)."""
     dpi: int = 96
     xft_dpi: int = 0  # 0: the resource is not set
     scale_factor: float = 0  # 0: QT_SCALE_FACTOR is not set
+    zoom: float = 0  # 0: no --zoom
+    sm_zoom: float = 0  # 0: SM_ZOOM is not set
 
     @property
     def scale(self):
         """Device pixels to one pixel of the program's layout."""
-        return (self.xft_dpi or 96) / 96 * (self.scale_factor or 1)
+        return ((self.xft_dpi or 96) / 96 * (self.scale_factor or 1)
+                * (self.zoom or self.sm_zoom or 1))
 
 
-def wait_for(probe, what, timeout=STEP_TIMEOUT, interval=0.05, explain=None):
+def step_limit(timeout=None):
+    """A step's own time limit: none under the test's alarm, unless given."""
+    return UNGUARDED_WAIT if timeout is None and not _guarded else timeout
+
+
+def _seen(explain):
+    try:
+        return f"; seen: {explain()}" if explain else ""
+    except Exception as error:  # the program may be the one that hangs
+        return f"; seen nothing ({error})"
+
+
+def wait_for(probe, what, timeout=None, interval=0.05, explain=None):
     """Polls probe() until it returns something true, and returns that.
 
-    explain() may tell what was seen instead, for the failure message."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            seen = f"; seen: {explain()}" if explain else ""
-            raise TestFailure(f"timed out after {timeout:.0f} s waiting for {what}{seen}")
-        time.sleep(interval)
+    It waits as long as the state takes to come: the test's alarm is the
+    limit, and names what was awaited. explain() may tell what was seen
+    instead, for the failure message."""
+    timeout = step_limit(timeout)
+    deadline = None if timeout is None else time.monotonic() + timeout
+    _waiting.append((what, explain))
+    try:
+        while True:
+            result = probe()
+            if result:
+                return result
+            if deadline is not None and time.monotonic() > deadline:
+                raise TestFailure(f"timed out after {timeout:.0f} s waiting for {what}"
+                                  f"{_seen(explain)}")
+            time.sleep(interval)
+    finally:
+        _waiting.pop()
 
 
 def _stop(proc, grace=5.0):
@@ -232,17 +262,22 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable, env=None, wrapper=None, screen=Screen()):
+    def __init__(self, executable, env=None, wrapper=None, screen=Screen(), arguments=()):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
+        self.arguments = list(arguments)
+        if screen.zoom:
+            self.arguments += ["--zoom", f"{screen.zoom:g}"]
         self.wrapper = list(wrapper or [])  # a command the program runs under, such as strace
         self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="sm-e2e-")
         os.chmod(self.tmp, 0o700)
         self.xvfb = self.bus = self.app = None
         self.display = None
-        self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+        # Nothing of the caller's scale or zoom reaches the program unless asked for.
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith("QT_") and k != "SM_ZOOM"}
         self.env["XDG_RUNTIME_DIR"] = self.tmp
         self.env.update(env or {})
         self._atspi = None
@@ -291,15 +326,17 @@ class Session:
         if self.screen.xft_dpi:
             # As a desktop sets its scale; -noreset keeps it for later clients.
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {self.screen.xft_dpi}\n",
-                           env=self.env, text=True, check=True, timeout=STEP_TIMEOUT)
+                           env=self.env, text=True, check=True, timeout=step_limit())
 
     @staticmethod
     def _read_display_number(fd):
         """The display Xvfb reports once it accepts connections."""
         number = b""
-        deadline = time.monotonic() + WINDOW_TIMEOUT
+        limit = step_limit()
+        deadline = None if limit is None else time.monotonic() + limit
         while not number.endswith(b"\n"):
-            ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
+            left = None if deadline is None else max(0.0, deadline - time.monotonic())
+            ready, _, _ = select.select([fd], [], [], left)
             chunk = os.read(fd, 16) if ready else b""
             if not chunk:
                 raise TestFailure("Xvfb did not report a display number")
@@ -318,18 +355,20 @@ class Session:
                 env=self.env, capture_output=True, text=True).stdout
             return "boolean true" in out
 
-        wait_for(bus_owned, "the accessibility bus", WINDOW_TIMEOUT)
+        wait_for(bus_owned, "the accessibility bus")
 
     def program_env(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if self.screen.scale_factor:
             env["QT_SCALE_FACTOR"] = str(self.screen.scale_factor)
+        if self.screen.sm_zoom:
+            env["SM_ZOOM"] = f"{self.screen.sm_zoom:g}"
         return env
 
     def start_program(self):
-        self.app = subprocess.Popen([*self.wrapper, self.executable], env=self.program_env(),
-                                    stdin=subprocess.DEVNULL)
+        self.app = subprocess.Popen([*self.wrapper, self.executable, *self.arguments],
+                                    env=self.program_env(), stdin=subprocess.DEVNULL)
         self._atspi = None
 
     def restart_program(self):
@@ -352,14 +391,18 @@ class Session:
                     continue
             return None
 
-        return wait_for(child, "the program under its wrapper", WINDOW_TIMEOUT)
+        return wait_for(child, "the program under its wrapper")
 
-    def wait_exit(self, timeout=EXIT_TIMEOUT):
+    def wait_exit(self):
         """The program's exit code once it has ended by itself."""
+        timeout = step_limit()
+        _waiting.append(("the program to exit", None))
         try:
             return self.app.wait(timeout)
         except subprocess.TimeoutExpired:
             raise TestFailure(f"the program still runs {timeout:.0f} s later") from None
+        finally:
+            _waiting.pop()
 
     def running(self):
         return self.app.poll() is None
@@ -367,7 +410,8 @@ class Session:
     # --- X -----------------------------------------------------------------
 
     def run(self, *cmd, check=True):
-        result = subprocess.run(cmd, env=self.env, capture_output=True, text=True, timeout=60)
+        result = subprocess.run(cmd, env=self.env, capture_output=True, text=True,
+                                timeout=step_limit())
         if check and result.returncode != 0:
             raise TestFailure(f"{' '.join(cmd)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -382,17 +426,17 @@ class Session:
     def window_shown(self, title):
         return bool(self.visible_windows(title))
 
-    def wait_window(self, title, timeout=WINDOW_TIMEOUT, besides=()):
+    def wait_window(self, title, besides=()):
         """The one visible window with this title, other than the windows `besides`."""
         def found():
             check(self.running(), f"the program ended while waiting for '{title}'")
             return [w for w in self.visible_windows(title) if w not in {b.wid for b in besides}]
-        wids = wait_for(found, f"window '{title}'", timeout)
+        wids = wait_for(found, f"window '{title}'")
         check(len(wids) == 1, f"{len(wids)} visible windows titled '{title}'")
         return Window(self, wids[0], title)
 
-    def wait_window_gone(self, title, timeout=STEP_TIMEOUT):
-        wait_for(lambda: not self.window_shown(title), f"window '{title}' to close", timeout)
+    def wait_window_gone(self, title):
+        wait_for(lambda: not self.window_shown(title), f"window '{title}' to close")
 
     def geometry(self, wid):
         out = self.run("xwininfo", "-id", str(wid))
@@ -489,7 +533,7 @@ class Accessibility:
                     continue
             return None
 
-        self.app = wait_for(find, "the program on the accessibility bus", WINDOW_TIMEOUT, 0.2)
+        self.app = wait_for(find, "the program on the accessibility bus", interval=0.2)
 
     def _node(self, acc):
         acc.clearCache()  # captions change all the time; never answer from the cache
@@ -538,15 +582,40 @@ class Accessibility:
         return [n for n in self.descendants(within)
                 if _near(n.rect, rect) and (role is None or n.role == role)]
 
-    def labels_at(self, rects, within):
-        """For each rectangle the one shown label there, or None; one walk of the tree."""
+    def labels_at(self, rects, within, known=None):
+        """For each rectangle the one shown label there, or None; one walk of the tree.
+
+        `known`, a dict the caller keeps for one window (or panel) where it
+        stands, remembers where the last walk found each label: a label keeps
+        its accessible object while its window lives, so when every rectangle
+        asked for still shows the label found there, they are read in place
+        with a few calls each instead of a walk of the whole window, which
+        costs hundreds of calls and is what a busy machine makes slow."""
+        if known:
+            again = [self._known_at(known, rect) for rect in rects]
+            if all(node is not None for node in again):
+                return again
         labels = [n for n in self.descendants(within) if n.role == "label"]
+        if known is not None:
+            known.clear()
+            known.update((n.rect, n.acc) for n in labels)
         found = []
         for rect in rects:
             here = [n for n in labels if _near(n.rect, rect)]
             check(len(here) <= 1, f"{len(here)} labels at {rect}")
             found.append(here[0] if here else None)
         return found
+
+    def _known_at(self, known, rect):
+        """The label a walk found at `rect`, if it is still shown there."""
+        acc = next((acc for place, acc in known.items() if _near(place, rect)), None)
+        if acc is None:
+            return None
+        acc.clearCache()
+        if not self._showing(acc):
+            return None
+        node = self._node(acc)
+        return node if _near(node.rect, rect) else None
 
     def label_at(self, rect, within):
         """The one shown label at `rect`, or None when none is shown there."""
@@ -615,9 +684,14 @@ class ExerciseForm:
         self.window = window
         self.atspi = atspi or session.atspi  # another copy of the program has its own
         self.node = self.atspi.window(window.title)
+        self._known = {}
         self.points_cell = self.cell(240 + 60, 1680 + 120, 375, 255)  # under "R"
         self.errors_cell = self.cell(240 + 60, 2400 + 120, 375, 255)  # above "F"
         self.points_seen = self.errors_seen = 0
+
+    def known(self, where):
+        """What labels_at remembers of the window or panel standing at `where`."""
+        return self._known.setdefault(tuple(where), {})
 
     def button(self, name):
         left, width = self.BUTTONS[name]
@@ -637,14 +711,15 @@ class ExerciseForm:
             rect = within.rect.offset(left, top, width, height, self.session.screen.scale)
         else:
             rect = self.window.at(left, top, width, height)
-        return Cell(rect, self.atspi.label_at(rect, within))
+        return Cell(rect, self.atspi.labels_at([rect], within, self.known(within.rect))[0])
 
     def caption(self, cell):
         return self.atspi.name(cell.node)
 
     def shown(self, cell, panel=None):
         """Whether a label is shown at the cell's place now."""
-        return self.atspi.label_at(cell.rect, panel or self.node) is not None
+        within = panel or self.node
+        return self.atspi.labels_at([cell.rect], within, self.known(within.rect))[0] is not None
 
     def button_caption(self, name):
         """The caption of the top-row button at the place of `name`."""
@@ -834,7 +909,8 @@ class ExercisePupil:
         at = self.form.window.at
         task = [at(1560 + 600 * i, 1560, 495, 495) for i in range(4)] + [at(4560, 1560, 495, 495)]
         product = [at(left, 2640, 495, 615) for left in PLAIN_PRODUCT_LEFTS]
-        nodes = self.form.atspi.labels_at(task + product, self.form.node)
+        known = self.form.known(self.form.window.rect)
+        nodes = self.form.atspi.labels_at(task + product, self.form.node, known)
         check(all(n is not None for n in nodes[:5]), "the task is not shown")
         factor, times = int("".join(n.name for n in nodes[:4])), int(nodes[4].name)
         answer = str(factor * times)
@@ -947,13 +1023,16 @@ class MemoryBoard:
         self.session = session
         self.window = session.wait_window(MEMORY_TITLE)
         self.node = session.atspi.window(MEMORY_TITLE)
+        # Every card found in one walk; each is then read in place.
+        self.known = {}
+        session.atspi.labels_at([self.card(k) for k in range(1, 19)], self.node, self.known)
 
     def card(self, k):
         left = 1080 if k <= 9 else 3720
         return self.window.at(left, 240 + 600 * ((k - 1) % 9), 2535, 495)
 
     def face(self, k):
-        label = self.session.atspi.label_at(self.card(k), self.node)
+        label = self.session.atspi.labels_at([self.card(k)], self.node, self.known)[0]
         check(label is not None, f"card {k} is not shown")
         return self.session.atspi.name(label)
 
@@ -1030,9 +1109,42 @@ def send_close_request(display, wid):
         xlib.XCloseDisplay(dpy)
 
 
-def run(body, usage="PATH/TO/schriftliche-multiplikation", limit=TEST_TIMEOUT):
-    """Runs body(*arguments of the command line) within `limit` seconds, in a
-    D-Bus session of its own; a TestFailure ends the process with 1."""
+def test_limit():
+    """Seconds this test may take in all, as ctest grants them."""
+    return int(os.environ.get("SM_TEST_LIMIT", DEFAULT_TEST_LIMIT))
+
+
+def _stopped(signum, frame, started):
+    """Why the test stops: where it stood (printed) and what it waited for."""
+    print("the test stood at:\n" + "".join(traceback.format_stack(frame, limit=12)),
+          file=sys.stderr)
+    message = f"stopped by signal {signal.Signals(signum).name}"
+    if started is not None:
+        message += f" after {time.monotonic() - started:.0f} s"
+    if _waiting:
+        what, explain = _waiting[-1]
+        message += f", waiting for {what}{_seen(explain)}"
+    return TestFailure(message)
+
+
+def guarded_child():
+    """In a process a test starts to do part of its work: the test's alarm
+    ends it with SIGTERM, which ends its session cleanly and tells where it
+    stood; its steps wait as long as their states take."""
+    global _guarded
+    _guarded = True
+
+    def stop(signum, frame):
+        raise _stopped(signum, frame, None)
+
+    signal.signal(signal.SIGTERM, stop)
+
+
+def run(body, usage="PATH/TO/schriftliche-multiplikation"):
+    """Runs body(*arguments of the command line) in a D-Bus session of its
+    own, until the alarm a little before the test's limit; a TestFailure
+    ends the process with 1."""
+    global _guarded
     required = len(usage.partition("[")[0].split())
     given = len(sys.argv) - 1
     if given < required or (given > required and "[" not in usage):
@@ -1040,13 +1152,14 @@ def run(body, usage="PATH/TO/schriftliche-multiplikation", limit=TEST_TIMEOUT):
     _private_bus()
     started = time.monotonic()
 
-    def give_up(signum, _frame):
-        raise TestFailure(f"stopped by signal {signal.Signals(signum).name}"
-                          f" after {time.monotonic() - started:.0f} s")
+    def give_up(signum, frame):
+        raise _stopped(signum, frame, started)
 
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, give_up)
-    signal.alarm(limit)
+    limit = test_limit()
+    signal.alarm(limit - max(20, limit // 10))
+    _guarded = True
     try:
         body(*sys.argv[1:])
     except TestFailure as failure:
@@ -1062,16 +1175,16 @@ def failure_screenshot(session):
     print(f"screen at the failure: {shot}", file=sys.stderr)
 
 
-def main(test, env=None, wrapper=None, timeout=TEST_TIMEOUT):
+def main(test, env=None, wrapper=None, screen=Screen()):
     """Runs test(session) against the executable named on the command line,
     with env added to the program's environment, under a wrapper command if
-    given, for at most timeout seconds."""
+    given, on the screen given."""
     def body(executable):
-        with Session(os.path.abspath(executable), env, wrapper) as session:
+        with Session(os.path.abspath(executable), env, wrapper, screen) as session:
             try:
                 test(session)
             except Exception:
                 failure_screenshot(session)
                 raise
 
-    run(body, limit=timeout)
+    run(body)

@@ -10,13 +10,12 @@ first (points before a reward) may use the helpers of e2elib, which work on a
 scaled screen as well."""
 
 import subprocess
-import time
 from typing import Callable, NamedTuple
 
 from e2elib import (INFO_TITLE, MEMORY_TITLE, MENU_TITLE, MULTI_ROW_BUTTONS,
-                    NUMBER_CATCH_TITLE, ONE_ROW_BUTTONS, ONE_ROW_TITLE, STEP_TIMEOUT,
-                    THREE_ROW_TITLE, TWO_ROW_TITLE, ExercisePupil, TestFailure,
-                    answer_quit_question, menu_picture, open_one_row)
+                    NUMBER_CATCH_TITLE, ONE_ROW_BUTTONS, ONE_ROW_TITLE, THREE_ROW_TITLE,
+                    TWO_ROW_TITLE, ExercisePupil, answer_quit_question, menu_picture,
+                    open_one_row, step_limit, wait_for)
 
 
 class Shot(NamedTuple):
@@ -27,21 +26,21 @@ class Shot(NamedTuple):
 def capture(session, window):
     """The window's pixels as a PNG, as `import -window` takes them."""
     return subprocess.run(["import", "-window", str(window.wid), "png:-"], env=session.env,
-                          capture_output=True, check=True, timeout=60).stdout
+                          capture_output=True, check=True, timeout=step_limit()).stdout
 
 
-def settled(session, window, before=None, timeout=STEP_TIMEOUT):
+def settled(session, window, before=None):
     """Waits until the window shows the same picture twice in a row (and one
     other than `before`, the picture before a click); returns that picture."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < deadline:
+    last = [None]
+
+    def same_twice():
         shot = capture(session, window)
-        if shot == last and shot != before:
-            return shot
-        last = shot
-        time.sleep(0.15)
-    raise TestFailure(f"'{window.title}' did not settle within {timeout:.0f} s")
+        steady = shot == last[0] and shot != before
+        last[0] = shot
+        return shot if steady else None
+
+    return wait_for(same_twice, f"'{window.title}' to settle", interval=0.15)
 
 
 def _menu(session):
@@ -87,7 +86,7 @@ def _reward_game(title, earn, ticks=False):
         window = session.wait_window(title)
         shot = settled(session, window)
         if ticks:
-            settled(session, window, before=shot, timeout=2 * STEP_TIMEOUT)
+            settled(session, window, before=shot)
         return window
     return reach
 

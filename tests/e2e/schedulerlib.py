@@ -67,7 +67,7 @@ class Scheduler:
                  self.path("conf", "cups-files.conf")],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         wait_for(lambda: "is running" in self.lp("lpstat", "-r", check=False),
-                 "the test's own print scheduler to answer", 20.0, 0.1)
+                 "the test's own print scheduler to answer", interval=0.1)
         return self
 
     def lp(self, *cmd, check=True):

@@ -74,13 +74,13 @@ def require_queue(queue):
     return device
 
 
-def wait_printed(path, timeout=30.0):
+def wait_printed(path):
     """Waits until the queue has written a whole PDF file."""
     def whole():
         if not os.path.exists(path):
             return False
         return subprocess.run(["pdfinfo", path], capture_output=True).returncode == 0
-    wait_for(whole, f"the printed file {path}", timeout, 0.2)
+    wait_for(whole, f"the printed file {path}", interval=0.2)
     time.sleep(0.3)  # the queue closes the file after the last byte
 
 

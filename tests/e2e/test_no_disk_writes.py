@@ -160,7 +160,7 @@ def test(session):
     play_games(session, form)
     print(f"windows and printing {printed - started:.0f} s, games {time.monotonic() - printed:.0f} s")
     os.kill(session.program_pid(), signal.SIGTERM)
-    session.app.wait(30)  # strace ends with the program
+    session.wait_exit()  # strace ends with the program
 
     with open(TRACE) as trace:
         found = writes(trace.read(), saved)
@@ -169,4 +169,4 @@ def test(session):
 
 
 if __name__ == "__main__":
-    main(test, {"PRINTER": PRINT_QUEUE}, WRAPPER, timeout=230)
+    main(test, {"PRINTER": PRINT_QUEUE}, WRAPPER)

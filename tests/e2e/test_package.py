@@ -3,7 +3,8 @@
 tree, clean for lintian, holding exactly the program, its menu entry,
 metainfo, icons and documents, depending on what it loads, and, unpacked into
 a private root, started the way the menu entry starts it: the start menu
-comes up with the package's window icon."""
+comes up with the package's window icon; the entry's action for the
+projector starts it twice as large."""
 
 import configparser
 import os
@@ -11,7 +12,7 @@ import shutil
 import subprocess
 import tempfile
 
-from e2elib import MENU_TITLE, Session, check, failure_screenshot, run
+from e2elib import MENU_TITLE, Session, check, failure_screenshot, run, step_limit
 
 APP_ID = "io.github.team_schriftliche_multiplikation.trainer"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -22,6 +23,7 @@ EXPECTED_FILES = {
     f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     *(f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES),
     "usr/share/man/man1/schriftliche-multiplikation.1.gz",
+    "usr/share/man/de/man1/schriftliche-multiplikation.1.gz",
     "usr/share/doc/schriftliche-multiplikation/copyright",
     "usr/share/doc/schriftliche-multiplikation/changelog.gz",
 }
@@ -30,8 +32,8 @@ RUNTIME_PACKAGES = ("fonts-liberation", "qt6-translations-l10n", "libcups2")
 LIBRARY_PACKAGES = ("libqt6widgets6", "libqt6svg6")
 
 
-def command(*cmd, timeout=120):
-    result = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
+def command(*cmd):
+    result = subprocess.run(cmd, capture_output=True, text=True, timeout=step_limit())
     check(result.returncode == 0,
           f"{' '.join(cmd)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
     return result.stdout
@@ -40,8 +42,7 @@ def command(*cmd, timeout=120):
 def build_package(build_dir, out_dir):
     """What `cmake --build build --target package` makes, written to out_dir so
     that nothing in the build tree changes while other tests run."""
-    command("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir,
-            timeout=300)
+    command("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir)
     debs = [f for f in os.listdir(out_dir) if f.endswith(".deb")]
     check(len(debs) == 1, f"cpack made {debs}")
     return os.path.join(out_dir, debs[0])
@@ -72,23 +73,32 @@ def check_dependencies(deb):
         check(status == "install ok installed", f"the dependency {name} is not installed")
 
 
-def menu_entry_command(root):
-    """The program the menu entry starts, as a desktop would find it on PATH."""
+def menu_entry_commands(root):
+    """The commands of the menu entry and of its projector action, with the
+    program as a desktop would find it on PATH."""
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
     entry.read(os.path.join(root, f"usr/share/applications/{APP_ID}.desktop"), encoding="utf-8")
     desktop = entry["Desktop Entry"]
     check(desktop["Icon"] == APP_ID, f"the menu entry's icon is {desktop['Icon']}")
-    program = shutil.which(desktop["Exec"].split()[0], path=os.path.join(root, "usr/bin"))
-    check(program is not None, f"the menu entry starts '{desktop['Exec']}', not in usr/bin")
-    return program
+    check(desktop["Actions"] == "beamer;", f"the menu entry's actions are {desktop['Actions']}")
+    action = entry["Desktop Action beamer"]
+    check(action["Name"] == "Große Ansicht (Beamer)", f"the action is named {action['Name']}")
+    commands = []
+    for section in (desktop, action):
+        program, *arguments = section["Exec"].split()
+        found = shutil.which(program, path=os.path.join(root, "usr/bin"))
+        check(found is not None, f"the menu entry starts '{section['Exec']}', not in usr/bin")
+        commands.append([found, *arguments])
+    return commands
 
 
-def start_from_menu_entry(program):
-    with Session(program) as session:
+def start_from_menu_entry(command, size):
+    program, *arguments = command
+    with Session(program, arguments=arguments) as session:
         try:
             menu = session.wait_window(MENU_TITLE)
-            check((menu.rect.w, menu.rect.h) == (420, 447), f"the start menu is {menu.rect}")
+            check((menu.rect.w, menu.rect.h) == size, f"the start menu is {menu.rect}")
             icon = session.run("xprop", "-id", str(menu.wid), "_NET_WM_ICON")
             check("Icon (" in icon, "the start menu has no window icon")
             menu.request_close()
@@ -108,9 +118,11 @@ def body(build_dir):
         check_dependencies(deb)
         root = os.path.join(tmp, "root")
         command("dpkg-deb", "-x", deb, root)
-        start_from_menu_entry(menu_entry_command(root))
+        entry, projector = menu_entry_commands(root)
+        start_from_menu_entry(entry, (420, 447))
+        start_from_menu_entry(projector, (840, 894))
         print(f"{os.path.basename(deb)}: lintian clean, {len(EXPECTED_FILES)} files, "
-              "started from its menu entry")
+              "started from its menu entry and its projector action")
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
 

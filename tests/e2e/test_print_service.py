@@ -153,4 +153,4 @@ def test(session):
 
 
 if __name__ == "__main__":
-    main(test, timeout=280)
+    main(test)

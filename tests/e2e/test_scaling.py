@@ -6,16 +6,16 @@ off, and at scale 2 it is drawn at the finer resolution instead of being
 enlarged pixel by pixel.
 
 The screen is given as settings: factor=2 (QT_SCALE_FACTOR), xft=192 (the
-desktop's scale, X resource Xft.dpi), dpi=192 (the X server's resolution).
+desktop's scale, X resource Xft.dpi), dpi=192 (the X server's resolution),
+zoom=2 (the program's --zoom), sm_zoom=1.5 (its environment's SM_ZOOM).
 On a 192-dpi server without Xft.dpi the program keeps scale 1, as every
 other program on such a desktop does."""
 
 import multiprocessing
 import os
-import signal
 import subprocess
 
-from e2elib import Screen, Session, TestFailure, check, failure_screenshot, run
+from e2elib import Screen, Session, check, failure_screenshot, guarded_child, run, step_limit
 from gallery import WINDOWS, capture
 
 # Share of pixels that may differ clearly between a window and its scaled
@@ -30,11 +30,12 @@ MIN_INNER_STEP_SHARE = 0.08
 
 
 def parse(setting):
-    keys = {"factor": "scale_factor", "xft": "xft_dpi", "dpi": "dpi"}
+    keys = {"factor": "scale_factor", "xft": "xft_dpi", "dpi": "dpi", "zoom": "zoom",
+            "sm_zoom": "sm_zoom"}
     values = {}
     for item in setting.split(","):
         key, _, value = item.partition("=")
-        values[keys[key]] = float(value) if key == "factor" else int(value)
+        values[keys[key]] = int(value) if key in ("xft", "dpi") else float(value)
     return Screen(**values)
 
 
@@ -42,7 +43,7 @@ def pixels(png, size=None):
     """Raw RGB bytes of a PNG, brought to `size` by averaging if given."""
     resize = ["-filter", "box", "-resize", f"{size[0]}x{size[1]}!"] if size else []
     return subprocess.run(["convert", "png:-", *resize, "-depth", "8", "rgb:-"], input=png,
-                          capture_output=True, check=True, timeout=60).stdout
+                          capture_output=True, check=True, timeout=step_limit()).stdout
 
 
 def changed_share(a, b):
@@ -60,7 +61,7 @@ def inner_step_share(png, width, height):
          "(", "-clone", "0", "-gravity", "East", "-chop", "1x0", ")", "-delete", "0",
          "-compose", "difference", "-composite", "-separate", "-evaluate-sequence", "max",
          "-threshold", f"{100 * CHANGED / 255:.2f}%", "-depth", "8", "gray:-"],
-        input=png, capture_output=True, check=True, timeout=60).stdout
+        input=png, capture_output=True, check=True, timeout=step_limit()).stdout
     inner = outer = 0
     for y in range(height):
         row = steps[y * (width - 1):(y + 1) * (width - 1)]
@@ -77,12 +78,8 @@ def take_all(executable, windows, screen, prefix):
         return pool.apply(_take_all, (executable, [shot.file for shot in windows], screen, prefix))
 
 
-def _stop_by_signal(signum, _frame):
-    raise TestFailure(f"stopped by signal {signal.Signals(signum).name}")
-
-
 def _take_all(executable, files, screen, prefix):
-    signal.signal(signal.SIGTERM, _stop_by_signal)  # so that the session still ends cleanly
+    guarded_child()
     windows = [shot for shot in WINDOWS if shot.file in files]
     shots = {}
     with Session(executable, screen=screen) as session:
@@ -133,5 +130,4 @@ def body(executable, setting, *files):
 
 
 if __name__ == "__main__":
-    # Two programs started for every window of the gallery.
-    run(body, "PATH/TO/schriftliche-multiplikation SCREEN [WINDOW.png ...]", limit=300)
+    run(body, "PATH/TO/schriftliche-multiplikation SCREEN [WINDOW.png ...]")

@@ -20,6 +20,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QListWidget>
+#include <QMap>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSet>
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -92,25 +94,109 @@ QString oneRowExpects(QWidget *window, const QString &cell)
     return zeros.contains(cell) ? QStringLiteral("0") : QString();
 }
 
-const MultiRowDescription &descriptionOf(const QWidget *form)
+// Where each digit of a multi-row form stands, and so which place it is: the
+// monkey's own copy of the written layout (the units column and the Top of
+// the task row and of each row below it, in twips), not the program's tables
+// of which control shows which place, so that a control bound to the wrong
+// place shows up as a wrong digit instead of checking itself.
+struct WrittenLayout
 {
-    return form->objectName() == QLatin1String("Form2") ? MultiRowDescription::kTwoRow
-                                                         : MultiRowDescription::kThreeRow;
+    int units;
+    int taskTop;
+    QList<int> rowTops; // the partial products, then the sum
+};
+
+struct MultiRowLayout
+{
+    WrittenLayout task; // in the window
+    WrittenLayout panel; // in the gap panel Bild6
+};
+
+const MultiRowLayout kTwoRowLayout{{5400, 1200, {1920, 2520, 3240}},
+                                   {4440, 360, {1080, 1680, 2400}}};
+const MultiRowLayout kThreeRowLayout{{5760, 840, {1560, 2160, 2760, 3480}},
+                                     {4800, 120, {840, 1440, 2040, 2760}}};
+
+struct Place
+{
+    int row; // 0 = first partial product, ..., last = the sum
+    int column; // 1 = units
+};
+
+const MultiRowLayout &layoutOf(const QWidget *form)
+{
+    return form->objectName() == QLatin1String("Form2") ? kTwoRowLayout : kThreeRowLayout;
+}
+
+// The column of a control standing at `left` pixels, counted from the units.
+int columnAt(const WrittenLayout &layout, int left)
+{
+    for (int column = 1; column <= 10; ++column)
+        if (left == kit::px(layout.units - 600 * (column - 1)))
+            return column;
+    return 0;
+}
+
+std::optional<Place> placeOf(const WrittenLayout &layout, const QWidget *cell)
+{
+    const qsizetype row = std::ranges::find_if(layout.rowTops, [cell](int top) {
+                              return cell->y() == kit::px(top);
+                          }) - layout.rowTops.begin();
+    const int column = columnAt(layout, cell->x());
+    if (row == layout.rowTops.size() || column == 0)
+        return std::nullopt;
+    return Place{int(row), column};
+}
+
+// The written multiplication of the task that `parent` (the window or the
+// panel) shows in its task row: the partial products, then the sum, from
+// the digits on the screen and nothing the program computed.
+QStringList writtenNumbers(QWidget *parent, const WrittenLayout &layout)
+{
+    const int multiplierDigits = int(layout.rowTops.size()) - 1;
+    QMap<int, QString> digits; // column -> caption
+    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->y() == kit::px(layout.taskTop))
+            digits[columnAt(layout, label->x())] = label->text();
+    qint64 multiplicand = 0;
+    for (int column = multiplierDigits + 5; column >= multiplierDigits + 2; --column)
+        multiplicand = 10 * multiplicand + digits.value(column).toInt();
+    QStringList numbers;
+    qint64 sum = 0;
+    for (int column = multiplierDigits; column >= 1; --column) {
+        qint64 partial = multiplicand * digits.value(column).toInt();
+        for (int zero = 1; zero < column; ++zero)
+            partial *= 10;
+        numbers.append(QString::number(partial));
+        sum += partial;
+    }
+    numbers.append(QString::number(sum));
+    return numbers;
+}
+
+QString digitAt(const QStringList &numbers, Place place)
+{
+    const QString number = numbers.value(place.row);
+    return place.column <= number.size() ? number.mid(number.size() - place.column, 1) : QString();
+}
+
+// The trailing zeros of the partial products, which the staircase layout hides.
+bool isZeroPlace(Place place, int multiplierDigits)
+{
+    return place.row < multiplierDigits && place.column < multiplierDigits - place.row;
 }
 
 QString multiRowExpects(QWidget *window, const QString &cell)
 {
     const MultiRowExercise &model = *static_cast<MultiRowForm *>(window)->model();
-    const MultiRowDescription &description = descriptionOf(window);
-    const auto &cells = model.inGapMode() ? description.panel.digits : description.plain.digits;
-    for (const auto &digit : cells) {
-        if (cell != QLatin1String(digit.name))
-            continue;
-        if (!model.inGapMode())
-            return model.expectedAnswerDigit(digit.place);
-        return model.isGapCell(digit.place) ? model.expectedGapDigit(digit.place) : QString();
-    }
-    return {};
+    QWidget *control = kit::control(window, qPrintable(cell));
+    QWidget *parent = control->parentWidget();
+    const bool onPanel = parent != window;
+    if (onPanel != model.inGapMode())
+        return {};
+    const WrittenLayout &layout = onPanel ? layoutOf(window).panel : layoutOf(window).task;
+    const std::optional<Place> place = placeOf(layout, control);
+    return place ? digitAt(writtenNumbers(parent, layout), *place) : QString();
 }
 
 // --- what must hold, window by window -----------------------------------------
@@ -173,16 +259,30 @@ QString checkMultiRow(QWidget *window)
     for (const QString &digit : model.gapDigitList())
         if (digit.size() != 1 || !digit.at(0).isDigit())
             return QStringLiteral("gap digit '%1'").arg(digit);
-    for (const auto &cell : descriptionOf(form).plain.digits)
-        if (model.isZeroCell(cell.place) && kit::shown(form, cell.name) == model.staircase())
-            return QStringLiteral("%1 shown in the wrong layout").arg(QString::fromLatin1(cell.name));
-    // The given digits of a gap task are the worked multiplication itself.
-    if (model.inGapMode())
-        for (const auto &cell : descriptionOf(form).panel.digits)
-            if (!model.isGapCell(cell.place)
-                && kit::caption(form, cell.name) != model.expectedAnswerDigit(cell.place))
-                return QStringLiteral("the given %1 shows '%2'")
-                    .arg(QString::fromLatin1(cell.name), kit::caption(form, cell.name));
+    // The solutions are those of the task on the screen.
+    const MultiRowLayout &layout = layoutOf(form);
+    QWidget *panel = kit::control(form, "Bild6");
+    const QStringList written = model.inGapMode() ? writtenNumbers(panel, layout.panel)
+                                                  : writtenNumbers(form, layout.task);
+    if (solutions != written)
+        return QStringLiteral("solutions %1 for the task %2 on the screen")
+            .arg(solutions.join(QLatin1Char(' ')), written.join(QLatin1Char(' ')));
+    const int multiplierDigits = model.entries() - 1;
+    for (QWidget *parent : {static_cast<QWidget *>(form), panel}) {
+        const WrittenLayout &here = parent == panel ? layout.panel : layout.task;
+        for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const std::optional<Place> place = placeOf(here, label);
+            if (!place)
+                continue;
+            if (isZeroPlace(*place, multiplierDigits) && label->isVisibleTo(parent) == model.staircase())
+                return QStringLiteral("%1 shown in the wrong layout").arg(label->objectName());
+            // The given digits of a gap task are the worked multiplication itself.
+            if (parent == panel && model.inGapMode() && !qobject_cast<AnswerCell *>(label)
+                && label->text() != digitAt(written, *place))
+                return QStringLiteral("the given %1 shows '%2' where '%3' belongs")
+                    .arg(label->objectName(), label->text(), digitAt(written, *place));
+        }
+    }
     const QString toggle = kit::caption(form, "Befehl12");
     if (toggle != (model.staircase() ? QStringLiteral("Bündig") : QStringLiteral("Treppe")))
         return QStringLiteral("the layout toggle reads '%1'").arg(toggle);

@@ -103,6 +103,29 @@ private Q_SLOTS:
         QCOMPARE(kit::caption(form, "Bezeichnung1"), QStringLiteral("4")); // same task
     }
 
+    // The check runs after the drop has finished: a box opened inside the drop
+    // event would run inside the platform's drag-and-drop loop.
+    void wrongDigitReportedAfterTheDrop()
+    {
+        Trainer &t = *m_trainer;
+        QVERIFY(t.openOneRow(4567, 3));
+        OneRowForm *form = t.oneRow();
+        QWidget *cell = kit::control(form, "Bezeichnung17"); // expects 1
+        const std::unique_ptr<QMimeData> data(digitdata::make(QStringLiteral("7")));
+        const QPointF centre = QRectF(cell->rect()).center();
+        QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(cell, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &drop);
+        QVERIFY(t.dialogs.messages.isEmpty());
+        QCOMPARE(errors(form), QStringLiteral("0"));
+
+        QTRY_COMPARE(t.dialogs.titles(), QStringList{QStringLiteral("Fehler")});
+        QCOMPARE(errors(form), QStringLiteral("1"));
+    }
+
     void sameRightDigitTwice()
     {
         Trainer &t = *m_trainer;

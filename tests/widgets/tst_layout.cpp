@@ -9,12 +9,14 @@
 #include "multirowform.h"
 #include "numbercatchform.h"
 #include "onerowform.h"
+#include "formbase.h"
 #include "picturebox.h"
 #include "startmenuform.h"
 #include "trainerfixture.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -455,6 +457,40 @@ private Q_SLOTS:
             QVERIFY2(!client.intersects(kit::control(form, name)->geometry()), name);
         QVERIFY(!kit::shown(form, "Bezeichnung26"));
         QVERIFY(!kit::shown(form, "Bezeichnung14"));
+    }
+
+    void placementOnSmallScreens_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QPoint>("topLeft");
+        // The screens of small-screens.json: "small" is 400 x 300, "low" 1280 x 300.
+        QTest::newRow("start menu, too large") << "Form0" << "small" << QPoint(0, 0);
+        QTest::newRow("one-row form, too large") << "Form1" << "small" << QPoint(0, 0);
+        QTest::newRow("memory, too large") << "memo" << "small" << QPoint(0, 0);
+        QTest::newRow("info window fits, a quarter down") << "KVOLABEL" << "small" << QPoint(83, 8);
+        QTest::newRow("start menu, too high only") << "Form0" << "low" << QPoint(430, 0);
+        QTest::newRow("number catch, too high only") << "Form4" << "low" << QPoint(398, 0);
+    }
+
+    // A window larger than the screen stands at its top-left corner, never at
+    // a negative position with its top row out of reach; one that fits is
+    // placed as everywhere else.
+    void placementOnSmallScreens()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, screen);
+        QFETCH(QPoint, topLeft);
+        QScreen *target = nullptr;
+        for (QScreen *candidate : QGuiApplication::screens())
+            if (candidate->name() == screen)
+                target = candidate;
+        QVERIFY2(target, "the offscreen platform lacks the test screens");
+        auto *window = qobject_cast<FormBase *>(this->window(form));
+        QVERIFY(window);
+        window->setScreen(target);
+        window->placeOnScreen(form == QLatin1String("KVOLABEL") ? 4 : 2);
+        QCOMPARE(window->pos() - target->geometry().topLeft(), topLeft);
     }
 
     // The worksheet lines are columns of digits: the list needs a fixed-pitch font.

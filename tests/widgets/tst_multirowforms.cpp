@@ -7,6 +7,8 @@
 #include "onerowform.h"
 #include "trainerfixture.h"
 
+#include <QLabel>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -53,6 +55,44 @@ QString points(QWidget *form)
 QString errors(QWidget *form)
 {
     return kit::caption(form, "Bezeichnung23");
+}
+
+// The gap panel as the pupil reads it: one line per row of labels, a column
+// every 600 twips from the panel's leftmost cell, "_" for an empty gap and a
+// space where no cell stands. Taken from where the labels stand, not from
+// which place the program binds to them.
+QStringList panelRows(QWidget *form)
+{
+    QWidget *panel = kit::control(form, "Bild6");
+    QMap<int, QMap<int, QString>> rows; // y -> x -> caption
+    int left = panel->width();
+    for (QLabel *label : panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisibleTo(panel))
+            continue;
+        rows[label->y()][label->x()] = label->text().isEmpty() ? QStringLiteral("_") : label->text();
+        left = qMin(left, label->x());
+    }
+    QStringList lines;
+    for (const QMap<int, QString> &row : rows) {
+        QString line;
+        for (auto cell = row.cbegin(); cell != row.cend(); ++cell) {
+            const int column = (cell.key() - left) / px(600);
+            line += QString(column - line.size(), QLatin1Char(' ')) + cell.value();
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+// The form opened with 5001 x 22 (or 222), then "Lücke" with the gap task 7538 x 46 (or 246).
+MultiRowForm *openGapTask(Trainer &t, int rows)
+{
+    if (!t.openMultiRow(rows, 5001, rows == 2 ? 22 : 222))
+        return nullptr;
+    MultiRowForm *form = t.multiRow(rows);
+    t.random.queueMultiRowTask(7538, multiplierFor(rows));
+    kit::click(form, "Befehl13");
+    return form;
 }
 
 void addForms()
@@ -264,6 +304,58 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(kit::control(form, "Bild6")->y(), px(6000));
         QCOMPARE(kit::caption(form, "Bezeichnung1"), QStringLiteral("6"));
+    }
+
+    void gapPanelRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("lines");
+        // 7538 x 46: 301520 + 45228 = 346748; 7538 x 246: 1507600 + 301520 + 45228 = 1854348.
+        QTest::newRow("two-row") << 2 << QStringList{"7538 46",
+                                                     " 3_1_20",
+                                                     "  4_2_8",
+                                                     " 3_6_4_"};
+        QTest::newRow("three-row") << 3 << QStringList{"7538 246",
+                                                       " 1_0_600",
+                                                       "  3_1_20",
+                                                       "   452__",
+                                                       " 1_5_3_8"};
+    }
+
+    // Every given digit of the panel stands in its own place of the worked
+    // multiplication, and the gaps are where the pupil finds them grey.
+    void gapPanelRows()
+    {
+        QFETCH(int, rows);
+        QFETCH(QStringList, lines);
+        MultiRowForm *form = openGapTask(*m_trainer, rows);
+        QVERIFY(form);
+        QCOMPARE(panelRows(form), lines);
+    }
+
+    void normalLeavesGapMode_data() { addForms(); }
+
+    // "Normal" takes the panel away and draws a plain task, whose cells then
+    // take the pupil's digits.
+    void normalLeavesGapMode()
+    {
+        QFETCH(int, rows);
+        Trainer &t = *m_trainer;
+        MultiRowForm *form = openGapTask(t, rows);
+        QVERIFY(form);
+        QVERIFY(form->model()->inGapMode());
+
+        t.random.queueMultiRowTask(6543, rows == 2 ? 23 : 213);
+        kit::click(form, "Befehl21");
+        QVERIFY(!form->model()->inGapMode());
+        QCOMPARE(kit::control(form, "Bild6")->y(), px(6000));
+        QCOMPARE(kit::caption(form, "Bezeichnung1"), QStringLiteral("6"));
+        QVERIFY(t.random.values.isEmpty());
+        // 6543 x 3 = 19629 ends in the units cell of the last partial product.
+        QVERIFY(kit::dropDigit(form, rows == 2 ? "Bezeichnung26" : "Bezeichnung37",
+                               QStringLiteral("9")));
+        QCOMPARE(points(form), QStringLiteral("1"));
+        QVERIFY(t.dialogs.messages.isEmpty());
     }
 
     void layoutToggle_data()
