@@ -74,8 +74,18 @@ def take_all(executable, windows, screen, prefix):
     """(size, png) of every gallery window, each from a freshly started program,
     in a process of its own: the accessibility library binds itself to the
     first accessibility bus it meets, and each screen has its own."""
-    with multiprocessing.get_context("spawn").Pool(1) as pool:
-        return pool.apply(_take_all, (executable, [shot.file for shot in windows], screen, prefix))
+    pool = multiprocessing.get_context("spawn").Pool(1)
+    try:
+        shots = pool.apply(_take_all, (executable, [shot.file for shot in windows], screen, prefix))
+    except BaseException:
+        pool.terminate()  # the worker's handler ends its session and says where it stood
+        raise
+    # Not terminate() once the shots are back: its SIGTERM could reach the
+    # worker while it still hands back the result, the handler would raise
+    # inside the pool's lock, and the join would wait for ever.
+    pool.close()
+    pool.join()
+    return shots
 
 
 def _take_all(executable, files, screen, prefix):
