@@ -1,5 +1,6 @@
 #include "application.h"
 #include "commandline.h"
+#include "pictures.h"
 #include "qtclipboard.h"
 #include "qtdialogs.h"
 #include "qtprinter.h"
@@ -8,7 +9,6 @@
 #include "systemrandom.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Docks and task bars match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SM_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/" SM_APP_ID ".svg")));
+    QApplication::setWindowIcon(pictures::icon(QStringLiteral(":/" SM_APP_ID ".svg")));
 
     QtDialogs dialogs;
     SystemRandom random;
