@@ -4,6 +4,10 @@
 // every other size, so both ways give the same picture.
 //
 //   svgraster OUTPUT.cpp --sides 33,66 RESOURCE=FILE ... [--sides 16,32 RESOURCE=FILE ...]
+//
+// The pixels lie in the program in the order given, each size of a picture
+// once: what a screen needs together lies together, so that a start touches
+// as few pages of the program as it can.
 
 #include <QFile>
 #include <QImage>
@@ -12,6 +16,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -48,8 +53,14 @@ std::vector<Picture> parse(const QStringList &arguments)
         const qsizetype equals = arguments[i].indexOf(QLatin1Char('='));
         if (equals <= 0 || sides.isEmpty())
             fail(QStringLiteral("expected --sides or RESOURCE=FILE, got %1").arg(arguments[i]));
-        for (int side : sides)
-            pictures.push_back({arguments[i].left(equals), arguments[i].mid(equals + 1), side});
+        for (int side : sides) {
+            const Picture picture{arguments[i].left(equals), arguments[i].mid(equals + 1), side};
+            const bool known = std::any_of(pictures.begin(), pictures.end(), [&](const Picture &p) {
+                return p.resource == picture.resource && p.side == picture.side;
+            });
+            if (!known)
+                pictures.push_back(picture);
+        }
     }
     return pictures;
 }
