@@ -258,57 +258,63 @@ void ReadOnlyTextBox::ensureCursorVisible()
     }
 }
 
-// A page down puts the first line that did not fit at the top (a page up
-// the reverse); the cursor, when it moves along, keeps its place on screen.
+// A page down puts the first line that did not fit at the top. True when the
+// last paragraph fits already: nothing scrolls then.
+bool ReadOnlyTextBox::scrollPageDown()
+{
+    const qreal bottom = viewport()->height() + verticalOffset(m_top);
+    int p = m_top.paragraph;
+    qreal h = 0;
+    while (h + m_text.paragraphRect(p).height() <= bottom) {
+        if (p + 1 >= m_text.paragraphCount())
+            return true;
+        h += m_text.paragraphRect(p++).height();
+    }
+    const QTextLayout &layout = m_text.layout(p);
+    int line = 0;
+    while (line < layout.lineCount() - 1
+           && layout.lineAt(line).naturalTextRect().bottom() <= bottom - h)
+        ++line;
+    setTopLine(m_text.lineNumber({p, line}));
+    return false;
+}
+
+// A page up puts at the top the line a page above it. True when the box
+// stood at its top already.
+bool ReadOnlyTextBox::scrollPageUp()
+{
+    const qreal top = verticalOffset(m_top) - viewport()->height();
+    int p = m_top.paragraph;
+    qreal h = 0;
+    while (h >= top && p > 0)
+        h -= m_text.paragraphRect(--p).height();
+    const bool atTop = h >= top && m_text.lineNumber(m_top) == 0;
+    const QTextLayout &layout = m_text.layout(p);
+    int line = 0;
+    while (line < layout.lineCount() && layout.lineAt(line).naturalTextRect().top() < top - h)
+        ++line;
+    TextBoxLayout::Line first{p, line};
+    if (line == layout.lineCount()) {
+        const bool nextBelowTop = p + 1 < m_text.paragraphCount() && p + 1 != m_top.paragraph;
+        first = nextBelowTop ? TextBoxLayout::Line{p + 1, 0} : TextBoxLayout::Line{p, line - 1};
+    }
+    setTopLine(m_text.lineNumber(first));
+    return atTop;
+}
+
+// The cursor, when it moves along with a page, keeps its place on screen;
+// pages in a row keep it at the height where the first left it.
 void ReadOnlyTextBox::pageUpDown(int direction, bool withCursor, bool keepAnchor)
 {
     layOut();
     if (withCursor)
         ensureCursorVisible();
-    const qreal height = viewport()->height();
-    // Pages in a row keep the cursor at the height where the first left it.
-    qreal lastY = m_pageCursorY.value_or(characterRect(m_cursor).top());
-    const qreal keptY = lastY;
-    if (direction > 0) {
-        int p = m_top.paragraph;
-        qreal h = 0;
-        const qreal bottom = height + verticalOffset(m_top);
-        bool atEnd = false;
-        while (h + m_text.paragraphRect(p).height() <= bottom) {
-            if (p + 1 >= m_text.paragraphCount()) {
-                atEnd = true;
-                lastY = bottom;
-                break;
-            }
-            h += m_text.paragraphRect(p++).height();
-        }
-        if (!atEnd) {
-            const QTextLayout &layout = m_text.layout(p);
-            int line = 0;
-            while (line < layout.lineCount() - 1
-                   && layout.lineAt(line).naturalTextRect().bottom() <= bottom - h)
-                ++line;
-            setTopLine(m_text.lineNumber({p, line}));
-        }
-    } else {
-        const qreal top = verticalOffset(m_top) - height;
-        int p = m_top.paragraph;
-        qreal h = 0;
-        while (h >= top && p > 0)
-            h -= m_text.paragraphRect(--p).height();
-        if (h >= top && m_text.lineNumber(m_top) == 0)
-            lastY = 0;
-        const QTextLayout &layout = m_text.layout(p);
-        int line = 0;
-        while (line < layout.lineCount() && layout.lineAt(line).naturalTextRect().top() < top - h)
-            ++line;
-        TextBoxLayout::Line first{p, line};
-        if (line == layout.lineCount()) {
-            const bool nextBelowTop = p + 1 < m_text.paragraphCount() && p + 1 != m_top.paragraph;
-            first = nextBelowTop ? TextBoxLayout::Line{p + 1, 0} : TextBoxLayout::Line{p, line - 1};
-        }
-        setTopLine(m_text.lineNumber(first));
-    }
+    const qreal keptY = m_pageCursorY.value_or(characterRect(m_cursor).top());
+    qreal lastY = keptY;
+    if (direction > 0 && scrollPageDown())
+        lastY = viewport()->height() + verticalOffset(m_top); // to the last line
+    else if (direction < 0 && scrollPageUp())
+        lastY = 0; // to the first line
     if (!withCursor)
         return;
     const qreal x = m_cursorX >= 0 ? m_cursorX : m_text.cursorX(m_cursor);

@@ -64,6 +64,8 @@ private:
     qreal paragraphTop(int paragraph) const;
     void moveCursor(int position, bool keepAnchor, bool keepX = false);
     bool moveByKey(QKeyEvent *event);
+    bool scrollPageDown();
+    bool scrollPageUp();
     void pageUpDown(int direction, bool withCursor, bool keepAnchor);
     void ensureCursorVisible();
     void extendSelectionTo(const QPoint &point);
