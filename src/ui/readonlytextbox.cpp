@@ -608,7 +608,8 @@ void ReadOnlyTextBox::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(withKey("&Copy", QKeySequence::Copy), this, &ReadOnlyTextBox::copy)
         ->setEnabled(hasSelection());
     menu.addSeparator();
-    menu.addAction(withKey("Select All", QKeySequence::SelectAll), this, &ReadOnlyTextBox::selectAll)
+    menu.addAction(withKey("Select All", QKeySequence::SelectAll), this,
+                   &ReadOnlyTextBox::selectAll)
         ->setEnabled(!m_text.text().isEmpty());
     menu.exec(event->globalPos());
 }

@@ -58,7 +58,8 @@ void *ReadOnlyTextBoxAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-void ReadOnlyTextBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+void ReadOnlyTextBoxAccessible::selection(int selectionIndex, int *startOffset,
+                                          int *endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex == 0 && box()->hasSelection()) {

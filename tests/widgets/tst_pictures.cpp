@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString kWindowIcon = QStringLiteral(":/io.github.team_schriftliche_multiplikation.trainer.svg");
+const QString kWindowIcon =
+    QStringLiteral(":/io.github.team_schriftliche_multiplikation.trainer.svg");
 
 bool svgModuleLoaded()
 {

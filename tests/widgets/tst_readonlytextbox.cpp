@@ -86,7 +86,8 @@ private Q_SLOTS:
         QTest::newRow("page down on the scroll bar") << Action([](QAbstractScrollArea *box) {
             box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
         });
-        QTest::newRow("page down twice, page up on the scroll bar") << Action([](QAbstractScrollArea *box) {
+        QTest::newRow("page down twice, page up on the scroll bar")
+            << Action([](QAbstractScrollArea *box) {
             box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
             box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
             box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -105,7 +106,8 @@ private Q_SLOTS:
             key(box, QKeySequence(Qt::Key_End));
             key(box, QKeySequence(Qt::SHIFT | Qt::Key_Down), 2);
         });
-        QTest::newRow("Ctrl+Right three times, Shift+Ctrl+Right") << Action([](QAbstractScrollArea *box) {
+        QTest::newRow("Ctrl+Right three times, Shift+Ctrl+Right")
+            << Action([](QAbstractScrollArea *box) {
             key(box, QKeySequence(Qt::CTRL | Qt::Key_Right), 3);
             key(box, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right));
         });
@@ -159,7 +161,8 @@ private Q_SLOTS:
             QTest::mouseMove(box->viewport(), at(200, 40));
             QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at(200, 40));
         });
-        QTest::newRow("double click, drag beyond a line's end") << Action([](QAbstractScrollArea *box) {
+        QTest::newRow("double click, drag beyond a line's end")
+            << Action([](QAbstractScrollArea *box) {
             QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at(100, 40));
             QTest::mouseMove(box->viewport(), at(230, 58));
             QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at(230, 58));
@@ -173,7 +176,8 @@ private Q_SLOTS:
                               QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
             QApplication::sendEvent(box->viewport(), &wheel);
         });
-        QTest::newRow("Shift+End on a wrapped line, copied") << Action([](QAbstractScrollArea *box) {
+        QTest::newRow("Shift+End on a wrapped line, copied")
+            << Action([](QAbstractScrollArea *box) {
             key(box, QKeySequence(Qt::SHIFT | Qt::Key_End));
             key(box, QKeySequence(QKeySequence::Copy));
         });
@@ -181,7 +185,8 @@ private Q_SLOTS:
             key(box, QKeySequence(Qt::Key_Up));
             key(box, QKeySequence(Qt::SHIFT | Qt::Key_Left));
         });
-        QTest::newRow("Shift+Ctrl+Home from a wrapped line end") << Action([](QAbstractScrollArea *box) {
+        QTest::newRow("Shift+Ctrl+Home from a wrapped line end")
+            << Action([](QAbstractScrollArea *box) {
             key(box, QKeySequence(Qt::Key_Down), 2);
             key(box, QKeySequence(Qt::Key_End));
             key(box, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Home));
@@ -216,9 +221,11 @@ private Q_SLOTS:
                  block = block.next())
                 layout->ensureBlockLayout(block);
         };
-        const State expected = act(referenceWindow, reference, text, layOutWhole, action, [reference] {
+        const auto referenceCursor = [reference] {
             return std::pair(reference->textCursor().position(), reference->textCursor().anchor());
-        });
+        };
+        const State expected = act(referenceWindow, reference, text, layOutWhole, action,
+                                   referenceCursor);
         const State actual = act(window, box, text, [] {}, action, [box] {
             return std::pair(box->cursorPosition(), box->anchorPosition());
         });

@@ -86,7 +86,8 @@ void writePixels(QTextStream &out, const QImage &image, int number)
         for (int x = 0; x < image.width(); ++x) {
             out << (column++ % 12 ? " " : "\n    ");
             if (row[x])
-                out << "0x" << QString::number(row[x], 16).rightJustified(8, QLatin1Char('0')) << "u,";
+                out << "0x" << QString::number(row[x], 16).rightJustified(8, QLatin1Char('0'))
+                    << "u,";
             else
                 out << "0,";
         }
@@ -97,7 +98,8 @@ void writePixels(QTextStream &out, const QImage &image, int number)
 QString utf16Literal(const QString &text)
 {
     QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QStringLiteral("u\"%1\"").arg(escaped);
 }
 
