@@ -26,9 +26,12 @@ measure() {
 
 : >"${tmp:=$(mktemp)}"
 trap 'rm -f "$tmp"; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+# Each result is taken before it is written: a run that fails ends the script.
 for run in $(seq "$runs"); do
-    echo "trainer $(measure "$exe")" >>"$tmp"
-    echo "bare $(measure "$bare")" >>"$tmp"
+    result=$(measure "$exe")
+    echo "trainer $result" >>"$tmp"
+    result=$(measure "$bare")
+    echo "bare $result" >>"$tmp"
 done
 
 col() { awk -v who="$1" -v c="$2" '$1 == who {print $c}' "$tmp" | median; }

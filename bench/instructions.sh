@@ -17,7 +17,8 @@ count() {
     local name=$1 program=$2 pid
     valgrind --tool=callgrind --callgrind-out-file="$out/$name.out" "$program" >/dev/null 2>&1 &
     pid=$!
-    wait_window "Schriftliche Multiplikation" >/dev/null
+    # Under callgrind a start takes a minute or more on a busy machine.
+    wait_window "Schriftliche Multiplikation" 600 >/dev/null
     sleep 3
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true

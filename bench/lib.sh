@@ -12,9 +12,11 @@ for program in "$exe" "$bare"; do
 done
 
 # A private Xvfb, ended with the script. No D-Bus: the accessibility bridge
-# would add work to both programs that has nothing to do with them.
+# would add work to both programs that has nothing to do with them. -noreset:
+# a server that resets whenever its last client leaves refuses connections
+# for a moment, and the next program started then fails.
 start_xvfb() {
-    exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 2>/dev/null)
+    exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 2>/dev/null)
     xvfb_pid=$!
     read -r display <&3
     export DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS=disabled:

@@ -2,6 +2,7 @@
 #include "classsetcommand.h"
 #include "classsetoptions.h"
 #include "commandline.h"
+#include "pictures.h"
 #include "qtclipboard.h"
 #include "qtdialogs.h"
 #include "qtprinter.h"
@@ -10,7 +11,6 @@
 #include "systemrandom.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Docks and task bars match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SM_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/" SM_APP_ID ".svg")));
+    QApplication::setWindowIcon(pictures::icon(QStringLiteral(":/" SM_APP_ID ".svg")));
 
     QtDialogs dialogs;
     SystemRandom random;

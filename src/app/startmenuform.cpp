@@ -1,9 +1,8 @@
 #include "startmenuform.h"
 
 #include "qtdialogs.h"
+#include "readonlytextbox.h"
 #include "startmenu.h"
-
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -59,12 +58,12 @@ StartMenuForm::StartMenuForm(QWidget *parent)
     onClick("Bild2", [this] { Q_EMIT twoRowChosen(); });
     onClick("Bild6", [this] { Q_EMIT threeRowChosen(); });
     onClick("Bild4", [this] { Q_EMIT infoChosen(); });
-    controls().get<QPlainTextEdit>(QStringLiteral("Text1"))->setFrameShape(QFrame::NoFrame);
+    controls().get<ReadOnlyTextBox>(QStringLiteral("Text1"))->setFrameShape(QFrame::NoFrame);
 }
 
 void StartMenuForm::onActivated()
 {
-    auto *help = controls().get<QPlainTextEdit>(QStringLiteral("Text1"));
+    auto *help = controls().get<ReadOnlyTextBox>(QStringLiteral("Text1"));
     help->setPlainText(QtDialogs::displayText(startmenu::helpText()));
 }
 

@@ -4,6 +4,7 @@
 #include "clickablelabel.h"
 #include "digitkey.h"
 #include "picturebox.h"
+#include "readonlytextbox.h"
 #include "requestcheckbox.h"
 #include "shapewidget.h"
 #include "twips.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -80,10 +80,8 @@ QWidget *createTextWidget(QWidget *parent, const ControlSpec &row)
     }
     case ControlKind::CheckBox: return new RequestCheckBox(text, parent);
     case ControlKind::TextBox: {
-        auto *box = new QPlainTextEdit(parent);
-        box->setReadOnly(true);
+        auto *box = new ReadOnlyTextBox(parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->setPlainText(text);
         return box;
     }

@@ -1,26 +1,9 @@
 #include "picturebox.h"
 
+#include "pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
-#include <QSvgRenderer>
-
-#include <map>
-#include <memory>
-
-namespace {
-
-// One renderer per image file for the whole program.
-QSvgRenderer &renderer(const QString &resource)
-{
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-    std::unique_ptr<QSvgRenderer> &entry = renderers[resource];
-    if (!entry)
-        entry = std::make_unique<QSvgRenderer>(resource);
-    return *entry;
-}
-
-} // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -36,37 +19,34 @@ void PictureBox::setIcon(const QString &resource)
 
 bool PictureBox::hasIcon() const
 {
-    return !m_icon.isEmpty() && renderer(m_icon).isValid();
+    return !m_icon.isEmpty() && pictures::exists(m_icon);
 }
 
-QPixmap PictureBox::iconPixmap(int side) const
+int PictureBox::side() const
 {
-    const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("picturebox:%1:%2:%3").arg(m_icon).arg(side).arg(ratio);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    pixmap = QPixmap(QSize(side, side) * ratio);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer(m_icon).render(&painter);
-    }
-    pixmap.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return qMin(width(), height());
 }
 
+QImage PictureBox::image(qreal ratio) const
+{
+    if (m_icon.isEmpty())
+        return {};
+    return pictures::image(m_icon, qRound(side() * ratio));
+}
+
+// The image keeps ratio 1 (setting another would copy the program's data),
+// so it is drawn into a rectangle of its size in device-independent pixels.
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (!hasIcon())
+    const qreal ratio = devicePixelRatioF();
+    const QImage picture = image(ratio);
+    if (picture.isNull())
         return;
-    const int side = qMin(width(), height());
+    const qreal drawn = picture.width() / ratio;
     QPainter painter(this);
-    painter.drawPixmap(QPointF((width() - side) / 2.0, (height() - side) / 2.0), iconPixmap(side));
+    painter.drawImage(QRectF((width() - side()) / 2.0, (height() - side()) / 2.0, drawn, drawn),
+                      picture);
 }
-
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     m_click.press(event);

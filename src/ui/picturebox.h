@@ -5,9 +5,9 @@
 #include <QWidget>
 
 // A picture box: shows an icon, reports clicks and may hold other controls.
-// Icons are SVG images, drawn at the screen's pixel density; each is read
-// once and drawn once per size, then kept for every box that shows it (the
-// counters lie on picture boxes, so a point earned repaints one).
+// The icon is drawn at the screen's pixel density from the program's
+// pictures (see pictures.h), which keep every size they draw: the counters
+// lie on picture boxes, so a point earned repaints one.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
 
     void setIcon(const QString &resource);
     bool hasIcon() const;
+    // The icon as the box draws it at this device pixel ratio.
+    QImage image(qreal ratio) const;
 
 Q_SIGNALS:
     void clicked();
@@ -27,7 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap iconPixmap(int side) const;
+    int side() const;
 
     QString m_icon;
     ClickGesture m_click;

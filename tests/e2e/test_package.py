@@ -28,8 +28,8 @@ EXPECTED_FILES = {
     "usr/share/doc/schriftliche-multiplikation/changelog.gz",
 }
 # Loaded at run time, so no library dependency names them.
-RUNTIME_PACKAGES = ("fonts-liberation", "qt6-translations-l10n", "libcups2")
-LIBRARY_PACKAGES = ("libqt6widgets6", "libqt6svg6")
+RUNTIME_PACKAGES = ("fonts-liberation", "qt6-translations-l10n", "libcups2", "libqt6svg6")
+LIBRARY_PACKAGES = ("libqt6widgets6",)
 
 
 def command(*cmd):

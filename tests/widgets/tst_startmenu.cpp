@@ -3,12 +3,12 @@
 
 #include "onerowexercise.h"
 #include "onerowform.h"
+#include "readonlytextbox.h"
 #include "startmenuform.h"
 #include "trainerfixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QTest>
 
 class StartMenuTest : public TrainerTestCase
@@ -48,7 +48,7 @@ private Q_SLOTS:
             QString(),
             QString(), // after the final line break
         };
-        QPlainTextEdit *help = showHelpBox();
+        ReadOnlyTextBox *help = showHelpBox();
         QVERIFY(help->isReadOnly());
         QCOMPARE(help->toPlainText().split(QLatin1Char('\n')), expected);
     }
@@ -67,7 +67,7 @@ private Q_SLOTS:
     void helpTextIgnoresTyping()
     {
         QFETCH(QKeySequence, keys);
-        QPlainTextEdit *help = showHelpBox();
+        ReadOnlyTextBox *help = showHelpBox();
         const QString before = help->toPlainText();
         QVERIFY(!before.isEmpty());
         QGuiApplication::clipboard()->setText(QStringLiteral("Hallo"));
@@ -79,10 +79,10 @@ private Q_SLOTS:
     // Read-only is not dead: the pupil can still select the text.
     void helpTextSelectable()
     {
-        QPlainTextEdit *help = showHelpBox();
+        ReadOnlyTextBox *help = showHelpBox();
         help->setFocus();
         QTest::keySequence(help, QKeySequence::SelectAll);
-        QVERIFY(help->textCursor().hasSelection());
+        QVERIFY(help->hasSelection());
     }
 
     void exitQuestion_data()
@@ -182,13 +182,13 @@ private Q_SLOTS:
     }
 
 private:
-    QPlainTextEdit *showHelpBox()
+    ReadOnlyTextBox *showHelpBox()
     {
         Trainer &t = *m_trainer;
         t.app().start();
         if (!QTest::qWaitForWindowActive(t.menu()))
             qWarning("start menu not active");
-        return qobject_cast<QPlainTextEdit *>(kit::control(t.menu(), "Text1"));
+        return qobject_cast<ReadOnlyTextBox *>(kit::control(t.menu(), "Text1"));
     }
 };
 
