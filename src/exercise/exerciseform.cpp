@@ -140,6 +140,7 @@ void ExerciseForm::showModel()
 {
     for (const auto &show : m_bindings)
         show();
+    refreshReach();
 }
 
 void ExerciseForm::onActivated()

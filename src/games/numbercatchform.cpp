@@ -73,8 +73,12 @@ NumberCatchForm::NumberCatchForm(NumberCatch *game, QWidget *parent)
 
 void NumberCatchForm::connectControls()
 {
-    for (const Steer &steer : kSteering)
+    for (const Steer &steer : kSteering) {
         onClick(steer.picture, [this, direction = steer.direction] { m_game->move(direction); });
+        // The arrow keys steer from anywhere in the window, and the game has
+        // no other keys: the pictures are no stops for Tab, nor for Space.
+        setKeyboardReach(controls().widget(QString::fromLatin1(steer.picture)), Qt::NoFocus);
+    }
     onClick("Befehl1", [this] { m_game->askToQuit(); });
     auto *speed = controls().get<QScrollBar>(QStringLiteral("HBildlauf1"));
     // Dragging the thumb changes the value as it goes, so both reach here.

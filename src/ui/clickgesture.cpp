@@ -1,5 +1,6 @@
 #include "clickgesture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -16,4 +17,10 @@ bool ClickGesture::release(QMouseEvent *event, const QWidget *widget)
     m_pressed = false;
     event->accept();
     return click;
+}
+
+bool ClickGesture::isClickKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }

@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -67,6 +68,11 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(QPointF((width() - side) / 2.0, (height() - side) / 2.0), iconPixmap(side));
 }
 
+void PictureBox::click()
+{
+    Q_EMIT clicked();
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     m_click.press(event);
@@ -76,4 +82,18 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(event, this))
         Q_EMIT clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    // Only its own keys, and only where the window lets the keyboard click:
+    // Return on a button inside a panel passes by the panel.
+    if (!hasFocus() || !(focusPolicy() & Qt::TabFocus) || !ClickGesture::isClickKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Held down, the key clicks once.
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
 }

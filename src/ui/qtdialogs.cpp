@@ -1,5 +1,8 @@
 #include "qtdialogs.h"
 
+#include "answercell.h"
+#include "boxplacement.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -7,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace {
@@ -23,7 +27,8 @@ QMessageBox::Icon toQtIcon(DialogIcon icon)
 
 // A box stands in the lower part of its window, over the digit keys, so the
 // task stays in view: a wrong digit can be seen in its cell while the box
-// reports it.
+// reports it. Where that would cover the cell whose digit it reports, the box
+// keeps clear of the cell (see boxplacement.h).
 void placeInLowerPart(QWidget &box, const QWidget *window)
 {
     if (!window)
@@ -32,7 +37,13 @@ void placeInLowerPart(QWidget &box, const QWidget *window)
     const QRect area = window->frameGeometry();
     const int margin = 8;
     const int top = qMax(area.top(), area.bottom() - box.height() - margin);
-    box.move(area.center().x() - box.width() / 2, top);
+    QRect place(QPoint(area.center().x() - box.width() / 2, top), box.frameGeometry().size());
+    if (const AnswerCell *cell = AnswerCell::reporting(); cell && cell->isVisible()) {
+        const QRect shown(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+        const QScreen *screen = window->screen();
+        place = boxplacement::clearOf(place, shown, screen ? screen->availableGeometry() : area);
+    }
+    box.move(place.topLeft());
 }
 
 } // namespace

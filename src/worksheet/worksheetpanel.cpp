@@ -22,6 +22,8 @@ WorksheetPanel::WorksheetPanel(FormBase &form, WorksheetModel *model)
     form.onClick("Befehl18", [model] { model->printSolutionSheet(); });
     form.onClick("Befehl19", [model] { model->copy(); });
     connect(model, &WorksheetModel::changed, this, &WorksheetPanel::show);
+    form.hideWhileOutOfView(m_list);
+    form.hideWhileOutOfView(form.controls().widget(QStringLiteral("Bild3")));
     show();
 }
 
@@ -32,4 +34,5 @@ void WorksheetPanel::show()
     const Controls &controls = m_form.controls();
     controls.setLeft(QStringLiteral("Liste5"), m_model->listLeft());
     controls.setLeft(QStringLiteral("Bild3"), m_model->panelLeft());
+    m_form.refreshReach();
 }
