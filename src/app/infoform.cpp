@@ -47,6 +47,9 @@ InfoForm::InfoForm(Dialogs &dialogs, QWidget *parent)
     connect(printMode, &RequestCheckBox::changeRequested, this, &InfoForm::printModeRequested);
     onClick("Bezeichnung1", [this] { hide(); });
     onClick("Bild1", [this] { hide(); });
+    // The picture does what "O k a y" does: one stop for Tab is enough.
+    c.widget(QStringLiteral("Bild1"))->setAccessibleName(tr("Okay"));
+    setKeyboardReach(c.widget(QStringLiteral("Bild1")), Qt::NoFocus);
     c.get<QLabel>(QStringLiteral("Bezeichnung8"))->setText(ProgramInfo::footerText());
 }
 
@@ -56,6 +59,17 @@ void InfoForm::onActivated()
     const Controls &c = controls();
     c.get<QLabel>(QStringLiteral("Bezeichnung6"))->setText(QtDialogs::displayText(ProgramInfo::aboutText()));
     c.get<QLabel>(QStringLiteral("Bezeichnung7"))->setText(QtDialogs::displayText(ProgramInfo::licenceText()));
+}
+
+void InfoForm::escapePressed()
+{
+    hide();
+}
+
+bool InfoForm::returnPressed()
+{
+    hide();
+    return true;
 }
 
 void InfoForm::printModeRequested(bool locked)

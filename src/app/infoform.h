@@ -15,6 +15,9 @@ public:
 
 protected:
     void onActivated() override;
+    // Esc and Return do what "O k a y" does.
+    void escapePressed() override;
+    bool returnPressed() override;
 
 private:
     void printModeRequested(bool locked);

@@ -9,6 +9,9 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace accessibility {
 
@@ -58,6 +61,12 @@ QString spoken(const QString &caption)
         return letter.match(part).hasMatch();
     });
     return spreadOut ? parts.join(QString()) : trimmed;
+}
+
+void setName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 void markDecoration(QWidget *widget)

@@ -19,6 +19,10 @@ void install();
 // blanks ("O k a y").
 QString spoken(const QString &caption);
 
+// Gives a widget the name a screen reader says; an unchanged name is not
+// announced again.
+void setName(QWidget *widget, const QString &name);
+
 // Marks a widget as decoration: a screen reader neither reads nor shows it.
 void markDecoration(QWidget *widget);
 bool isMarkedDecoration(const QWidget *widget);

@@ -67,13 +67,20 @@ void FormBase::setKeyboardReach(QWidget *control, Qt::FocusPolicy policy)
 
 void FormBase::setTabChain(std::initializer_list<const char *> names)
 {
+    // Qt orders only controls that take the focus now; the chain is for later.
+    QHash<QWidget *, Qt::FocusPolicy> policies;
     QWidget *previous = nullptr;
     for (const char *name : names) {
         QWidget *control = m_controls.widget(QString::fromLatin1(name));
+        policies.insert(control, control->focusPolicy());
+        if (control->focusPolicy() == Qt::NoFocus)
+            control->setFocusPolicy(Qt::TabFocus);
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+    for (auto it = policies.cbegin(); it != policies.cend(); ++it)
+        it.key()->setFocusPolicy(it.value());
 }
 
 bool FormBase::inReach(QWidget *control) const

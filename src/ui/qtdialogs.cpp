@@ -46,6 +46,17 @@ void placeInLowerPart(QWidget &box, const QWidget *window)
     box.move(place.topLeft());
 }
 
+// Runs a box and gives the keyboard back to the window it belongs to, as a
+// window manager does when a dialog closes (and as none does on a bare X
+// server): a pupil who answers with the keyboard goes on with the keyboard.
+int runBox(QDialog &box, QWidget *owner)
+{
+    const int result = box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return result;
+}
+
 } // namespace
 
 QWidget *QtDialogs::owner()
@@ -88,7 +99,7 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
         box.setDefaultButton(request.defaultAnswer == DialogAnswer::Yes ? yes : no);
         box.setEscapeButton(no);
         placeInLowerPart(box, parent);
-        box.exec();
+        runBox(box, parent);
         return box.clickedButton() == yes ? DialogAnswer::Yes : DialogAnswer::No;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -96,21 +107,22 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     placeInLowerPart(box, parent);
-    box.exec();
+    runBox(box, parent);
     return DialogAnswer::Ok;
 }
 
 QString QtDialogs::input(const QString &title, const QString &prompt, const QString &prefill,
                          InputEcho echo)
 {
-    QInputDialog box(owner());
+    QWidget *parent = owner();
+    QInputDialog box(parent);
     box.setWindowTitle(title);
     box.setLabelText(displayText(prompt));
     box.setTextValue(prefill);
     box.setTextEchoMode(echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QInputDialog::tr("Abbrechen"));
-    if (box.exec() != QDialog::Accepted)
+    if (runBox(box, parent) != QDialog::Accepted)
         return {};
     return box.textValue();
 }

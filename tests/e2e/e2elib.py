@@ -522,6 +522,16 @@ class Accessibility:
         node.acc.clearCache()
         return node.acc.name or ""
 
+    def caption(self, node):
+        """What the control shows as it is now: its text, where it offers one
+        (a cell is named "Ergebnis, Zehner: 4" and shows "4"), else its name."""
+        node.acc.clearCache()
+        try:
+            text = node.acc.queryText()
+        except NotImplementedError:
+            return node.acc.name or ""
+        return text.getText(0, -1)
+
     def descendants(self, node):
         acc = node.acc
         acc.clearCache()
@@ -640,7 +650,7 @@ class ExerciseForm:
         return Cell(rect, self.atspi.label_at(rect, within))
 
     def caption(self, cell):
-        return self.atspi.name(cell.node)
+        return self.atspi.caption(cell.node)
 
     def shown(self, cell, panel=None):
         """Whether a label is shown at the cell's place now."""
@@ -836,12 +846,13 @@ class ExercisePupil:
         product = [at(left, 2640, 495, 615) for left in PLAIN_PRODUCT_LEFTS]
         nodes = self.form.atspi.labels_at(task + product, self.form.node)
         check(all(n is not None for n in nodes[:5]), "the task is not shown")
-        factor, times = int("".join(n.name for n in nodes[:4])), int(nodes[4].name)
+        caption = self.form.atspi.caption
+        factor, times = int("".join(caption(n) for n in nodes[:4])), int(caption(nodes[4]))
         answer = str(factor * times)
         cells = [Cell(rect, n) for rect, n in zip(product, nodes[5:]) if n is not None]
         check(len(cells) == len(answer), f"{factor} * {times}: {len(cells)} product cells shown")
         pairs = zip(reversed(cells), reversed(answer))
-        return [(cell, int(digit)) for cell, digit in pairs if cell.node.name == ""]
+        return [(cell, int(digit)) for cell, digit in pairs if caption(cell.node) == ""]
 
     def drop_right(self, cell, digit):
         check(self.form.drop(digit, cell), f"the right digit {digit} was taken for wrong")
@@ -873,9 +884,8 @@ class ExercisePupil:
 
     def reward_shown(self):
         """Whether a reward label is shown (both may be, one over the other)."""
-        labels = self.form.atspi.nodes_at(self.form.window.at(*REWARD_LABEL), self.form.node,
-                                          "label")
-        return any(self.form.atspi.name(label) == REWARD_TEXT for label in labels)
+        labels = self.form.atspi.nodes_at(self.form.window.at(*REWARD_LABEL), self.form.node)
+        return any(self.form.atspi.caption(label) == REWARD_TEXT for label in labels)
 
     def take_reward(self):
         """Clicks the reward label and returns the title of the game that opens."""
@@ -917,7 +927,7 @@ class NumberCatchGame:
 
     def target(self):
         label = self.session.atspi.label_at(self.window.at(*self.TARGET), self.node)
-        return None if label is None else self.session.atspi.name(label)
+        return None if label is None else self.session.atspi.caption(label)
 
     def wait_target(self, digit):
         wait_for(lambda: self.target() == digit, f"the target digit to read {digit!r}",
@@ -952,10 +962,14 @@ class MemoryBoard:
         left = 1080 if k <= 9 else 3720
         return self.window.at(left, 240 + 600 * ((k - 1) % 9), 2535, 495)
 
+    def card_node(self, k):
+        """The card's node: a button that shows its face as text."""
+        cards = self.session.atspi.nodes_at(self.card(k), self.node, "push button")
+        check(len(cards) == 1, f"{len(cards)} cards shown at card {k}")
+        return cards[0]
+
     def face(self, k):
-        label = self.session.atspi.label_at(self.card(k), self.node)
-        check(label is not None, f"card {k} is not shown")
-        return self.session.atspi.name(label)
+        return self.session.atspi.caption(self.card_node(k))
 
     def turn(self, k):
         """Clicks card k and returns its face once it is up."""
