@@ -173,7 +173,7 @@ void ExerciseForm::describeCell(const char *name, std::function<QString()> where
 {
     auto *cell = controls().get<QLabel>(QString::fromLatin1(name));
     bind([this, cell, where = std::move(where), toFill = std::move(toFill)] {
-        accessibility::setName(cell, cellnames::withContent(where(), cell->text()));
+        setSpokenName(cell, cellnames::withContent(where(), cell->text()));
         setKeyboardReach(cell, toFill() ? Qt::TabFocus : Qt::NoFocus);
     });
 }

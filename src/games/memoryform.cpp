@@ -83,7 +83,7 @@ void MemoryForm::showGame()
         palette.setColor(QPalette::Window, QColor(card.found ? kFoundCard : kPanel));
         label->setPalette(palette);
         label->setFont(twips::sansFont(kCardPoints, true, card.found));
-        accessibility::setName(label, cardName(k));
+        setSpokenName(label, cardName(k));
     }
 }
 

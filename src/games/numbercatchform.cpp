@@ -158,7 +158,7 @@ void NumberCatchForm::showGame()
     }
     m_surface->setGlyphs(glyphs);
     controls().get<QLabel>(QStringLiteral("Bezeichnung3"))->setText(m_game->targetShown());
-    accessibility::setName(m_surface, fieldDescription());
+    setSpokenName(m_surface, fieldDescription());
 }
 
 bool NumberCatchForm::previewKey(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "charactersurface.h"
 #include "controlaccessible.h"
 #include "formbase.h"
@@ -29,6 +30,7 @@ bool ownControl(QWidget *widget)
     if (!qobject_cast<FormBase *>(widget->window()))
         return false;
     return qobject_cast<QLabel *>(widget) || qobject_cast<PictureBox *>(widget)
+           || qobject_cast<Announcer *>(widget)
            || dynamic_cast<ShapeWidget *>(widget) || dynamic_cast<LineWidget *>(widget)
            || dynamic_cast<CharacterSurface *>(widget) || isMarkedDecoration(widget);
 }

@@ -1,6 +1,7 @@
 #include "controlaccessible.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "formbase.h"
 #include "picturebox.h"
 #include "shapewidget.h"
@@ -36,6 +37,8 @@ QAccessible::Role ControlAccessible::role() const
     const QWidget *w = widget();
     if (qobject_cast<const FormBase *>(w))
         return QAccessible::Window;
+    if (qobject_cast<const Announcer *>(w))
+        return QAccessible::Notification;
     if (isButton())
         return QAccessible::Button;
     if (isDecoration())

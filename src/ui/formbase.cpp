@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "activationtracker.h"
+#include "announcer.h"
 #include "answercell.h"
 #include "clickablelabel.h"
 #include "focusring.h"
@@ -30,6 +31,7 @@ FormBase::FormBase(const QString &name, const QString &caption, int widthTwips, 
     setPalette(palette);
     setAutoFillBackground(true);
     m_focusRing = new FocusRing(this);
+    m_announcer = new Announcer(this);
 }
 
 FormBase::~FormBase()
@@ -63,6 +65,15 @@ void FormBase::onClick(const char *name, std::function<void()> action)
 void FormBase::setKeyboardReach(QWidget *control, Qt::FocusPolicy policy)
 {
     m_reach.insert(control, policy);
+}
+
+void FormBase::setSpokenName(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() == name)
+        return;
+    control->setAccessibleName(name);
+    if (control->hasFocus())
+        m_announcer->say(name);
 }
 
 void FormBase::setTabChain(std::initializer_list<const char *> names)

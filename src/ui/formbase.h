@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Announcer;
 class FocusRing;
 
 // A top-level window of the program with a fixed client size in twips, its
@@ -36,6 +37,10 @@ public:
     // the arrow keys (Qt::TabFocus), or not at all (Qt::NoFocus). Controls
     // that are not named here keep the focus policy they were built with.
     void setKeyboardReach(QWidget *control, Qt::FocusPolicy policy);
+    // Gives a control the name a screen reader says for it. When the control
+    // has the focus, a new name is said at once: "Ergebnis, Zehner: 4" as the
+    // digit lands, a memory card as it turns.
+    void setSpokenName(QWidget *control, const QString &name);
     // A panel that slides out of the window is hidden and disabled while it
     // lies outside (its position stays), so that nothing on it can be reached,
     // pressed or seen by a screen reader.
@@ -84,6 +89,7 @@ private:
 
     Controls m_controls;
     FocusRing *m_focusRing = nullptr;
+    Announcer *m_announcer = nullptr;
     QHash<QWidget *, Qt::FocusPolicy> m_reach;
     QList<QWidget *> m_slidingPanels;
     QSet<QWidget *> m_outOfView;
