@@ -20,6 +20,9 @@ protected:
     bool returnPressed() override;
 
 private:
+    // "O k a y", its picture, Esc and Return: the window hides, its print
+    // mode kept.
+    void leave();
     void printModeRequested(bool locked);
 
     ProgramInfo m_info;
