@@ -27,12 +27,14 @@ class KeyboardPupil:
         return None
 
     def focused(self):
-        """The node with the keyboard focus in the active window, or None."""
+        """The control with the keyboard focus in the active window, or None.
+        A list is named for itself: its current line keeps saying it has the
+        focus after the list has lost it."""
         window = self.active_window()
         if window is None:
             return None
         for node in self.atspi.descendants(window):
-            if node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
+            if node.role != "list item" and node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
                 return node
         return None
 

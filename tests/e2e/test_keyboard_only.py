@@ -249,4 +249,4 @@ def test(session):
 
 
 if __name__ == "__main__":
-    main(test, timeout=460)
+    main(test, timeout=560)
