@@ -27,9 +27,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
 {
-    // Only its own keys, and only where the window lets the keyboard click:
-    // Return on a button inside a panel passes by the panel.
-    if (!hasFocus() || !(focusPolicy() & Qt::TabFocus) || !ClickGesture::isClickKey(event)) {
+    if (!ClickGesture::isClickKey(event, this)) {
         QLabel::keyPressEvent(event);
         return;
     }

@@ -19,8 +19,9 @@ bool ClickGesture::release(QMouseEvent *event, const QWidget *widget)
     return click;
 }
 
-bool ClickGesture::isClickKey(const QKeyEvent *event)
+bool ClickGesture::isClickKey(const QKeyEvent *event, const QWidget *widget)
 {
     const int key = event->key();
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    return widget->hasFocus() && (widget->focusPolicy() & Qt::TabFocus)
+           && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
 }

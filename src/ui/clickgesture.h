@@ -14,8 +14,9 @@ public:
     bool release(QMouseEvent *event, const QWidget *widget);
 
     // Space and Return (main row and keypad) click a control that has the
-    // keyboard focus.
-    static bool isClickKey(const QKeyEvent *event);
+    // keyboard focus, where the window lets the keyboard reach it. Only its
+    // own keys: Return on a button inside a panel passes by the panel.
+    static bool isClickKey(const QKeyEvent *event, const QWidget *widget);
 
 private:
     bool m_pressed = false;

@@ -86,9 +86,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    // Only its own keys, and only where the window lets the keyboard click:
-    // Return on a button inside a panel passes by the panel.
-    if (!hasFocus() || !(focusPolicy() & Qt::TabFocus) || !ClickGesture::isClickKey(event)) {
+    if (!ClickGesture::isClickKey(event, this)) {
         QWidget::keyPressEvent(event);
         return;
     }
