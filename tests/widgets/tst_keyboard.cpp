@@ -320,6 +320,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(t.menu()));
         QCOMPARE(tabStops(t.menu()), QStringList({"Bild1", "Bild2", "Bild6", "Bild4", "Bild3", "Text1"}));
         QCOMPARE(kit::control(t.menu(), "Bild2")->accessibleName(), QStringLiteral("zweireihig"));
+        QTest::keyClick(t.menu()->focusWidget(), Qt::Key_Right);
+        QCOMPARE(t.menu()->focusWidget()->objectName(), QStringLiteral("Bild2"));
+        QTest::keyClick(t.menu()->focusWidget(), Qt::Key_Left);
+        QTest::keyClick(t.menu()->focusWidget(), Qt::Key_Left);
+        QCOMPARE(t.menu()->focusWidget()->objectName(), QStringLiteral("Bild3")); // "Ende", left of all
         QTest::keyClick(t.menu()->focusWidget(), Qt::Key_Escape);
         QCOMPARE(t.dialogs.titles(), QStringList{QStringLiteral("Schriftliche Multiplikation")});
         QCOMPARE(t.quitCalls, 0);
