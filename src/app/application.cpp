@@ -40,6 +40,8 @@ void Application::start()
     menu->show();
     // Centred once it has its frame, and only at the start.
     menu->placeOnScreen();
+    // The keyboard starts in the menu, as it follows every window the program opens.
+    menu->activateWindow();
 }
 
 StartMenuForm *Application::startMenu()

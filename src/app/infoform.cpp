@@ -3,6 +3,7 @@
 #include "qtdialogs.h"
 #include "requestcheckbox.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -45,8 +46,11 @@ InfoForm::InfoForm(Dialogs &dialogs, QWidget *parent)
     printMode->setPalette(indicator);
     // The box stays ticked while the password is asked; only a right one unticks it.
     connect(printMode, &RequestCheckBox::changeRequested, this, &InfoForm::printModeRequested);
-    onClick("Bezeichnung1", [this] { hide(); });
-    onClick("Bild1", [this] { hide(); });
+    onClick("Bezeichnung1", [this] { leave(); });
+    onClick("Bild1", [this] { leave(); });
+    // The picture does what "O k a y" does: one stop for Tab is enough.
+    c.widget(QStringLiteral("Bild1"))->setAccessibleName(tr("Okay"));
+    setKeyboardReach(c.widget(QStringLiteral("Bild1")), Qt::NoFocus);
     c.get<QLabel>(QStringLiteral("Bezeichnung8"))->setText(ProgramInfo::footerText());
 }
 
@@ -56,6 +60,28 @@ void InfoForm::onActivated()
     const Controls &c = controls();
     c.get<QLabel>(QStringLiteral("Bezeichnung6"))->setText(QtDialogs::displayText(ProgramInfo::aboutText()));
     c.get<QLabel>(QStringLiteral("Bezeichnung7"))->setText(QtDialogs::displayText(ProgramInfo::licenceText()));
+}
+
+void InfoForm::leave()
+{
+    hide();
+    // The keyboard goes back to the window beside which the info stood.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != this && top->isVisible() && qobject_cast<FormBase *>(top)) {
+            top->activateWindow();
+            return;
+        }
+}
+
+void InfoForm::escapePressed()
+{
+    leave();
+}
+
+bool InfoForm::returnPressed()
+{
+    leave();
+    return true;
 }
 
 void InfoForm::printModeRequested(bool locked)

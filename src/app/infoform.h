@@ -15,8 +15,14 @@ public:
 
 protected:
     void onActivated() override;
+    // Esc and Return do what "O k a y" does.
+    void escapePressed() override;
+    bool returnPressed() override;
 
 private:
+    // "O k a y", its picture, Esc and Return: the window hides, its print
+    // mode kept.
+    void leave();
     void printModeRequested(bool locked);
 
     ProgramInfo m_info;

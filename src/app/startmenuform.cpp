@@ -59,6 +59,28 @@ StartMenuForm::StartMenuForm(QWidget *parent)
     onClick("Bild6", [this] { Q_EMIT threeRowChosen(); });
     onClick("Bild4", [this] { Q_EMIT infoChosen(); });
     controls().get<ReadOnlyTextBox>(QStringLiteral("Text1"))->setFrameShape(QFrame::NoFrame);
+    describeForKeyboard();
+}
+
+void StartMenuForm::describeForKeyboard()
+{
+    const Controls &c = controls();
+    // The pictures read as the captions under them.
+    const std::pair<const char *, QString> pictures[] = {
+        {"Bild1", tr("einreihig")}, {"Bild2", tr("zweireihig")}, {"Bild6", tr("dreireihig")},
+        {"Bild4", tr("Info")},      {"Bild3", tr("Ende")},
+    };
+    for (const auto &[name, caption] : pictures)
+        c.widget(QString::fromLatin1(name))->setAccessibleName(caption);
+    QWidget *help = c.widget(QStringLiteral("Text1"));
+    help->setAccessibleName(tr("Hilfe"));
+    setTabChain({"Bild1", "Bild2", "Bild6", "Bild4", "Bild3", "Text1"});
+    c.widget(QStringLiteral("Bild1"))->setFocus();
+}
+
+void StartMenuForm::escapePressed()
+{
+    Q_EMIT exitChosen();
 }
 
 void StartMenuForm::onActivated()

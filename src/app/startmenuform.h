@@ -21,4 +21,8 @@ Q_SIGNALS:
 protected:
     void onActivated() override;
     bool closeRequested() override;
+    void escapePressed() override;
+
+private:
+    void describeForKeyboard();
 };

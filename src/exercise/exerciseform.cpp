@@ -1,7 +1,9 @@
 #include "exerciseform.h"
 
+#include "accessibility.h"
 #include "answercell.h"
 #include "cell.h"
+#include "cellnames.h"
 #include "exercisemodel.h"
 #include "worksheetmodel.h"
 #include "worksheetpanel.h"
@@ -106,8 +108,38 @@ void ExerciseForm::attachModel(ExerciseModel *model)
     onClick(m_names.gapButton, [model] { model->startGapTasks(); });
     onClick("Befehl15", [model] { model->showHelp(); });
     onClick("Befehl1", [this] { end(); });
+    describeFrame(model);
     m_model = model;
     connect(model, &ExerciseModel::changed, this, &ExerciseForm::showModel);
+}
+
+void ExerciseForm::describeFrame(ExerciseModel *model)
+{
+    const Controls &c = controls();
+    auto *points = c.widget(QStringLiteral("Bezeichnung22"));
+    auto *errors = c.widget(QStringLiteral("Bezeichnung23"));
+    QWidget *marker = c.widget(QStringLiteral("Bild1"));
+    c.widget(QStringLiteral("Bezeichnung24"))->setAccessibleDescription(tr("Richtig"));
+    c.widget(QStringLiteral("Bezeichnung25"))->setAccessibleDescription(tr("Fehler"));
+    c.widget(QString::fromLatin1(m_names.numberCatchLabel))->setAccessibleDescription(tr("Zahlfange"));
+    c.widget(QString::fromLatin1(m_names.memoryLabel))->setAccessibleDescription(tr("Memory"));
+    c.widget(QStringLiteral("Bild6"))->setAccessibleName(tr("Lückenaufgabe"));
+    c.widget(QStringLiteral("Liste5"))->setAccessibleName(tr("Arbeitsblatt"));
+    for (QWidget *readOut : {points, errors, marker})
+        setKeyboardReach(readOut, Qt::TabFocus);
+    // Tab runs through the top row, the task, the reward labels and the
+    // worksheet, then the counters and the marker at the sides, read when the
+    // pupil wants to know; the form opens with "Ende" focused.
+    setTabChain({"Befehl19", "Liste5"});
+    c.widget(QStringLiteral("Befehl1"))->setFocus();
+    constexpr int offerAfter = (ExerciseModel::kMarkerStartTop - ExerciseModel::kMarkerOfferTop)
+                               / ExerciseModel::kMarkerStep;
+    bind([this, model, points, errors, marker] {
+        accessibility::setName(points, tr("Richtig: %1").arg(model->pointsShown()));
+        accessibility::setName(errors, tr("Fehler: %1").arg(model->errorsShown()));
+        const int solved = (ExerciseModel::kMarkerStartTop - model->markerTop()) / ExerciseModel::kMarkerStep;
+        accessibility::setName(marker, tr("Fortschritt: %1 von %2").arg(solved).arg(offerAfter));
+    });
 }
 
 void ExerciseForm::attachWorksheet(WorksheetModel *worksheet)
@@ -136,10 +168,27 @@ void ExerciseForm::onDrop(const char *name, std::function<void(const QString &)>
     connect(cell, &AnswerCell::digitDropped, this, std::move(drop));
 }
 
+void ExerciseForm::describeCell(const char *name, std::function<QString()> where,
+                                std::function<bool()> toFill)
+{
+    auto *cell = controls().get<QLabel>(QString::fromLatin1(name));
+    bind([this, cell, where = std::move(where), toFill = std::move(toFill)] {
+        setSpokenName(cell, cellnames::withContent(where(), cell->text()));
+        setKeyboardReach(cell, toFill() ? Qt::TabFocus : Qt::NoFocus);
+    });
+}
+
+void ExerciseForm::nameDots(std::initializer_list<const char *> dots)
+{
+    for (const char *dot : dots)
+        controls().widget(QString::fromLatin1(dot))->setAccessibleName(tr("mal"));
+}
+
 void ExerciseForm::showModel()
 {
     for (const auto &show : m_bindings)
         show();
+    refreshReach();
 }
 
 void ExerciseForm::onActivated()
@@ -152,6 +201,11 @@ void ExerciseForm::end()
 {
     m_model->leave();
     Q_EMIT finished();
+}
+
+void ExerciseForm::escapePressed()
+{
+    end();
 }
 
 bool ExerciseForm::closeRequested()

@@ -50,16 +50,29 @@ protected:
     void bindCell(const char *name, const Cell &cell);
     // Keeps any other property of a control in step with the model.
     void bind(std::function<void()> show);
-    // Hands digits dropped onto the named answer cell to the model.
+    // Hands digits dropped onto the named answer cell to the model; a digit
+    // typed on the cell takes the same way.
     void onDrop(const char *name, std::function<void(const QString &)> drop);
+    // Names an answer cell by where it stands ("Ergebnis, Zehner"); a screen
+    // reader then says "Ergebnis, Zehner: 4" or "Ergebnis, Zehner: leer". A
+    // cell the pupil has to fill is a stop for Tab and the arrow keys while
+    // it is in reach; given digits and zero cells are not.
+    void describeCell(const char *name, std::function<QString()> where,
+                      std::function<bool()> toFill);
+    // Names the multiplication dots "mal", so that a task reads "9 3 2 8 mal 7".
+    void nameDots(std::initializer_list<const char *> dots);
 
     void showModel();
     void onActivated() override;
     bool closeRequested() override;
+    void escapePressed() override;
 
 private:
     std::vector<std::function<void()>> m_bindings;
     void end();
+    // The counters, the progress marker and the reward labels for the
+    // keyboard and for a screen reader.
+    void describeFrame(ExerciseModel *model);
 
     ExerciseModel *m_model = nullptr;
     FrameNames m_names{};

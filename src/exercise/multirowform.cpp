@@ -1,5 +1,6 @@
 #include "multirowform.h"
 
+#include "cellnames.h"
 #include "exerciselooks.h"
 
 #include <QCoreApplication>
@@ -43,8 +44,27 @@ MultiRowForm::MultiRowForm(const MultiRowDescription &description, MultiRowExerc
     bindWritten(description.plain, model->plain());
     bindWritten(description.panel, model->panel());
     routeDrops(description);
+    nameDots({"Figur3", "Figur5"});
+    describeCells(description);
     connectCommands();
     showModel();
+}
+
+void MultiRowForm::describeCells(const MultiRowDescription &description)
+{
+    const auto where = [this](MultiRowExercise::Place place) {
+        const bool sum = place.entry == m_model->entries() - 1;
+        return [place, row = sum ? cellnames::sum() : cellnames::partialProduct(place.entry + 1)] {
+            return cellnames::at(row, place.k);
+        };
+    };
+    // Every answer cell is filled, the zero cells of the flush layout too:
+    // the task is solved only with them.
+    for (const auto &digit : description.plain.digits)
+        describeCell(digit.name, where(digit.place), [] { return true; });
+    for (const auto &digit : description.panel.digits)
+        if (m_model->isGapCell(digit.place))
+            describeCell(digit.name, where(digit.place), [] { return true; });
 }
 
 void MultiRowForm::bindWritten(const MultiRowDescription::WrittenCells &names,

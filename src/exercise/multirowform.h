@@ -19,6 +19,7 @@ private:
     void bindWritten(const MultiRowDescription::WrittenCells &names,
                      const MultiRowExercise::Written &cells);
     void routeDrops(const MultiRowDescription &description);
+    void describeCells(const MultiRowDescription &description);
     void connectCommands();
 
     MultiRowExercise *m_model;

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using celltext::at;
 using celltext::r7;
 using celltext::value;
@@ -188,9 +190,17 @@ void OneRowExercise::showGapZeroColumns()
 void OneRowExercise::emptyGapPattern()
 {
     reseed();
-    const int pattern = m_services.random.draw(4, 1);
-    for (int number : kGapPatterns.at(pattern - 1))
+    m_gapPattern = m_services.random.draw(4, 1);
+    for (int number : kGapPatterns.at(m_gapPattern - 1))
         gap(number).text.clear();
+}
+
+bool OneRowExercise::isGapOfTask(int number) const
+{
+    if (m_gapPattern == 0)
+        return false;
+    const auto &gaps = kGapPatterns.at(m_gapPattern - 1);
+    return std::find(gaps.begin(), gaps.end(), number) != gaps.end();
 }
 
 QString OneRowExercise::expectedProductDigit(int place) const

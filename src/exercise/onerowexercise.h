@@ -33,6 +33,8 @@ public:
     const PlainTask &plain() const { return m_plain; }
     // The gap panel's cells, numbered 1 to 17 as on the panel.
     const Cell &gapCell(int number) const { return m_gap.at(number); }
+    // Whether the gap task left this cell empty for the pupil to fill.
+    bool isGapOfTask(int number) const;
     const QStringList &firstList() const { return m_list1; }
     const QStringList &secondList() const { return m_list2; }
     const QString &modeLabel() const { return m_modeLabel; }
@@ -88,5 +90,6 @@ private:
     QStringList m_list2;
     QString m_modeLabel = QStringLiteral("E");
     QString m_gapReference;
+    int m_gapPattern = 0; // 1 to 4 once a gap task is drawn
     QString m_caption;
 };

@@ -1,8 +1,10 @@
 #include "onerowform.h"
 
+#include "cellnames.h"
 #include "exerciselooks.h"
 #include "onerowexercise.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -95,6 +97,28 @@ bool isGivenCarry(int number)
     return number >= 7 && number <= 9;
 }
 
+int shownCount(std::initializer_list<const Cell *> cells)
+{
+    return int(std::count_if(cells.begin(), cells.end(), [](const Cell *c) { return c->visible; }));
+}
+
+// Where a cell of the gap panel stands: the multiplicand's digits are the
+// gaps of the task line, the multiplier follows, then the result; zeros is
+// how many zero columns the multiplier kind adds.
+QString gapPanelPlace(int number, int zeros)
+{
+    using namespace cellnames;
+    if (number <= 4)
+        return at(gap(), 5 - number);
+    if (number == 5)
+        return at(multiplier(), 1 + zeros);
+    if (number == 6 || number == 12)
+        return at(number == 6 ? multiplier() : result(), qMax(1, zeros));
+    if (number == 10 || number == 11)
+        return at(number == 10 ? multiplier() : result(), 1);
+    return at(result(), number - 12 + zeros); // 13 (units of the product) to 17
+}
+
 } // namespace
 
 OneRowForm::OneRowForm(OneRowExercise *model, QWidget *parent)
@@ -105,6 +129,7 @@ OneRowForm::OneRowForm(OneRowExercise *model, QWidget *parent)
     buildFrame(kTaskControls, {.numberCatchLabel = "Bezeichnung26", .memoryLabel = "Bezeichnung14",
                                .rewardLabelTop = 4080, .gapButton = "Befehl12"});
     attachModel(model);
+    nameDots({"Figur3", "Figur4"});
     bindPlainTask();
     bindGapPanel();
     connectCommands();
@@ -117,19 +142,30 @@ void OneRowForm::bindPlainTask()
     for (int i = 0; i < 4; ++i)
         bindCell(kMultiplicandCells[i], plain.multiplicand[i]);
     bindCell("Bezeichnung5", plain.multiplier);
+    // The zero columns of kinds Z and H shift the product's places.
+    const auto zeros = [&plain] { return shownCount({&plain.multiplierZeros[0], &plain.multiplierZeros[1]}); };
+    const auto never = [] { return false; };
+    const auto always = [] { return true; };
     for (int i = 0; i < 2; ++i) {
         bindCell(kMultiplierZeroCells[i], plain.multiplierZeros[i]);
         bindCell(kProductZeroCells[i], plain.productZeros[i]);
         onDrop(kProductZeroCells[i], [this, i](const QString &d) { m_model->dropOnProductZero(i, d); });
+        describeCell(kProductZeroCells[i], [zeros, i] {
+            return cellnames::at(cellnames::result(), i == 0 ? qMax(1, zeros()) : 1);
+        }, never);
     }
     for (int i = 0; i < 3; ++i) {
         bindCell(kCarryCells[i], plain.carries[i]);
         onDrop(kCarryCells[i], [this, i](const QString &d) { m_model->dropOnCarry(i, d); });
+        describeCell(kCarryCells[i], [i] { return cellnames::at(cellnames::carry(), 4 - i); }, always);
     }
     for (int place = 0; place < 5; ++place) {
         bindCell(kProductCells[place], plain.product[place]);
         onDrop(kProductCells[place],
                [this, place](const QString &d) { m_model->dropOnProduct(place, d); });
+        describeCell(kProductCells[place], [zeros, place] {
+            return cellnames::at(cellnames::result(), 5 - place + zeros());
+        }, always);
     }
     QWidget *tensRule = controls().widget(QStringLiteral("Linie6"));
     QWidget *hundredsRule = controls().widget(QStringLiteral("Linie7"));
@@ -142,10 +178,17 @@ void OneRowForm::bindPlainTask()
 
 void OneRowForm::bindGapPanel()
 {
+    const auto zeros = [this] { return shownCount({&m_model->gapCell(6), &m_model->gapCell(10)}); };
     for (int number = OneRowExercise::kFirstGapCell; number <= OneRowExercise::kLastGapCell; ++number) {
         bindCell(kGapCells[number], m_model->gapCell(number));
-        if (!isGivenCarry(number))
-            onDrop(kGapCells[number], [this, number](const QString &d) { m_model->dropOnGap(number, d); });
+        if (isGivenCarry(number))
+            continue;
+        onDrop(kGapCells[number], [this, number](const QString &d) { m_model->dropOnGap(number, d); });
+        // The task's gaps, and a given digit that a wrong drop has taken away.
+        describeCell(kGapCells[number], [zeros, number] { return gapPanelPlace(number, zeros()); },
+                     [this, number] {
+                         return m_model->isGapOfTask(number) || m_model->gapCell(number).text.isEmpty();
+                     });
     }
     QWidget *tensRule = controls().widget(QStringLiteral("Linie8"));
     QWidget *hundredsRule = controls().widget(QStringLiteral("Linie9"));

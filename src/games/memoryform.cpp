@@ -1,5 +1,6 @@
 #include "memoryform.h"
 
+#include "accessibility.h"
 #include "memorygame.h"
 #include "twips.h"
 
@@ -54,6 +55,22 @@ MemoryForm::MemoryForm(MemoryGame *game, QWidget *parent)
     onClick("Befehl2", [this] { m_game->showRules(); });
     connect(game, &MemoryGame::changed, this, &MemoryForm::showGame);
     showGame();
+    controls().widget(QString::fromLatin1(kCardNames[0]))->setFocus();
+}
+
+QString MemoryForm::cardName(int k) const
+{
+    const MemoryGame::Card &card = m_game->card(k);
+    if (card.found)
+        return tr("Karte %1: gefunden, %2").arg(k).arg(card.caption);
+    if (card.caption.isEmpty())
+        return tr("Karte %1: verdeckt").arg(k);
+    return tr("Karte %1: %2").arg(k).arg(card.caption);
+}
+
+void MemoryForm::escapePressed()
+{
+    m_game->askToQuit();
 }
 
 void MemoryForm::showGame()
@@ -66,6 +83,7 @@ void MemoryForm::showGame()
         palette.setColor(QPalette::Window, QColor(card.found ? kFoundCard : kPanel));
         label->setPalette(palette);
         label->setFont(twips::sansFont(kCardPoints, true, card.found));
+        setSpokenName(label, cardName(k));
     }
 }
 

@@ -17,9 +17,12 @@ public:
 protected:
     void onActivated() override;
     bool closeRequested() override;
+    void escapePressed() override;
 
 private:
     void showGame();
+    // "Karte 7: verdeckt", "Karte 7: 3 *7", "Karte 7: gefunden, 3 *7".
+    QString cardName(int k) const;
 
     MemoryGame *m_game;
     bool m_placed = false;

@@ -1,5 +1,6 @@
 #include "numbercatchform.h"
 
+#include "accessibility.h"
 #include "charactersurface.h"
 #include "numbercatch.h"
 #include "twips.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,14 +47,24 @@ struct Steer
     const char *picture;
     Qt::Key key;
     Direction direction;
+    const char *spoken;
 };
 
 constexpr Steer kSteering[] = {
-    {"Bild1", Qt::Key_Left, Direction::Left},
-    {"Bild2", Qt::Key_Up, Direction::Up},
-    {"Bild3", Qt::Key_Down, Direction::Down},
-    {"Bild4", Qt::Key_Right, Direction::Right},
+    {"Bild1", Qt::Key_Left, Direction::Left, QT_TRANSLATE_NOOP("NumberCatchForm", "links")},
+    {"Bild2", Qt::Key_Up, Direction::Up, QT_TRANSLATE_NOOP("NumberCatchForm", "hoch")},
+    {"Bild3", Qt::Key_Down, Direction::Down, QT_TRANSLATE_NOOP("NumberCatchForm", "runter")},
+    {"Bild4", Qt::Key_Right, Direction::Right, QT_TRANSLATE_NOOP("NumberCatchForm", "rechts")},
 };
+
+// How far and which way: "2 nach rechts", "1 nach oben"; nothing for 0.
+QString steps(int count, const char *forward, const char *backward)
+{
+    if (count == 0)
+        return {};
+    return NumberCatchForm::tr("%1 nach %2").arg(qAbs(count))
+        .arg(NumberCatchForm::tr(count > 0 ? forward : backward));
+}
 
 } // namespace
 
@@ -67,14 +80,54 @@ NumberCatchForm::NumberCatchForm(NumberCatch *game, QWidget *parent)
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Zeit1"));
     connectControls();
+    describeForKeyboard();
     previewKeys();
     showGame();
 }
 
-void NumberCatchForm::connectControls()
+void NumberCatchForm::describeForKeyboard()
 {
     for (const Steer &steer : kSteering)
+        controls().widget(QString::fromLatin1(steer.picture))->setAccessibleName(tr(steer.spoken));
+    QWidget *speed = controls().widget(QStringLiteral("HBildlauf1"));
+    speed->setAccessibleName(tr("Tempo"));
+    setKeyboardReach(speed, Qt::TabFocus);
+    // The field says what to catch and where; it has the focus when a game
+    // starts, so a screen reader follows it.
+    m_surface->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(controls().widget(QStringLiteral("Befehl1")), speed);
+    setTabOrder(speed, m_surface);
+    m_surface->setFocus();
+}
+
+QString NumberCatchForm::fieldDescription() const
+{
+    const QString &remaining = m_game->remaining();
+    const QString catcher = tr("Fänger in Spalte %1, Zeile %2.")
+                                .arg(m_game->catcherColumn())
+                                .arg(m_game->catcherRow() - NumberCatch::kFirstRow + 1);
+    if (remaining.isEmpty())
+        return tr("Alle Ziffern gefangen.");
+    const QChar target = remaining.front();
+    const QList<NumberCatch::Piece> pieces = m_game->shownPieces();
+    const auto shown = std::find_if(pieces.begin(), pieces.end(),
+                                    [target](const NumberCatch::Piece &p) { return p.character == target; });
+    if (shown == pieces.end())
+        return tr("Fange die %1. %2").arg(target).arg(catcher);
+    QStringList way{steps(shown->column - m_game->catcherColumn(), "rechts", "links"),
+                    steps(shown->row - m_game->catcherRow(), "unten", "oben")};
+    way.removeAll(QString());
+    return tr("Fange die %1: %2. %3").arg(target).arg(way.join(QStringLiteral(", ")), catcher);
+}
+
+void NumberCatchForm::connectControls()
+{
+    for (const Steer &steer : kSteering) {
         onClick(steer.picture, [this, direction = steer.direction] { m_game->move(direction); });
+        // The arrow keys steer from anywhere in the window, and the game has
+        // no other keys: the pictures are no stops for Tab, nor for Space.
+        setKeyboardReach(controls().widget(QString::fromLatin1(steer.picture)), Qt::NoFocus);
+    }
     onClick("Befehl1", [this] { m_game->askToQuit(); });
     auto *speed = controls().get<QScrollBar>(QStringLiteral("HBildlauf1"));
     // Dragging the thumb changes the value as it goes, so both reach here.
@@ -105,6 +158,7 @@ void NumberCatchForm::showGame()
     }
     m_surface->setGlyphs(glyphs);
     controls().get<QLabel>(QStringLiteral("Bezeichnung3"))->setText(m_game->targetShown());
+    setSpokenName(m_surface, fieldDescription());
 }
 
 bool NumberCatchForm::previewKey(QKeyEvent *event)

@@ -24,7 +24,11 @@ protected:
 
 private:
     void connectControls();
+    void describeForKeyboard();
     void showGame();
+    // What the field says to a screen reader: the digit to catch, which way
+    // it lies from the catcher, and where the catcher stands.
+    QString fieldDescription() const;
 
     NumberCatch *m_game;
     CharacterSurface *m_surface = nullptr;

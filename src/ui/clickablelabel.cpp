@@ -1,11 +1,17 @@
 #include "clickablelabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ClickableLabel::ClickableLabel(QWidget *parent)
     : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+}
+
+void ClickableLabel::click()
+{
+    Q_EMIT clicked();
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
@@ -17,4 +23,16 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(event, this))
         Q_EMIT clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (!ClickGesture::isClickKey(event, this)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    // Held down, the key clicks once.
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
 }

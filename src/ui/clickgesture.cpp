@@ -1,5 +1,6 @@
 #include "clickgesture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -16,4 +17,11 @@ bool ClickGesture::release(QMouseEvent *event, const QWidget *widget)
     m_pressed = false;
     event->accept();
     return click;
+}
+
+bool ClickGesture::isClickKey(const QKeyEvent *event, const QWidget *widget)
+{
+    const int key = event->key();
+    return widget->hasFocus() && (widget->focusPolicy() & Qt::TabFocus)
+           && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
 }

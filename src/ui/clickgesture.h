@@ -1,5 +1,6 @@
 #pragma once
 
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -11,6 +12,11 @@ public:
     void press(QMouseEvent *event);
     // True when this release completes a click on the widget.
     bool release(QMouseEvent *event, const QWidget *widget);
+
+    // Space and Return (main row and keypad) click a control that has the
+    // keyboard focus, where the window lets the keyboard reach it. Only its
+    // own keys: Return on a button inside a panel passes by the panel.
+    static bool isClickKey(const QKeyEvent *event, const QWidget *widget);
 
 private:
     bool m_pressed = false;

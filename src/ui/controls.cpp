@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "answercell.h"
 #include "clickablelabel.h"
 #include "digitkey.h"
@@ -45,6 +46,15 @@ void applyLook(QWidget *widget, const Look &look)
     if (auto *label = qobject_cast<QLabel *>(widget))
         label->setAlignment(look.centred ? Qt::AlignHCenter | Qt::AlignTop
                                          : Qt::AlignLeft | Qt::AlignTop);
+}
+
+// Buttons and check boxes read their caption as their name; a caption spaced
+// out for the eye is read without its spacing.
+void nameWithoutSpacing(QWidget *control, const QString &text)
+{
+    const QString said = accessibility::spoken(text);
+    if (!text.isEmpty() && said != text)
+        control->setAccessibleName(said);
 }
 
 QWidget *createLine(QWidget *parent, const ControlSpec &row)
@@ -143,8 +153,11 @@ void Controls::build(QWidget *window, std::span<const ControlSpec> table)
         // label's stays its caption, so a screen reader reads what the pupil sees.
         if (auto *label = qobject_cast<QLabel *>(control))
             label->setWordWrap(!row.look.centred);
+        else
+            nameWithoutSpacing(control, caption(row.caption));
         control->setVisible(row.visible);
         m_widgets.insert(control->objectName(), control);
+        m_order.append(control);
     }
 }
 

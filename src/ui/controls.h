@@ -16,6 +16,8 @@ public:
     void build(QWidget *window, std::span<const ControlSpec> table);
 
     QWidget *widget(const QString &name) const;
+    // Every control, in the order of the tables.
+    const QList<QWidget *> &all() const { return m_order; }
 
     template<typename T>
     T *get(const QString &name) const
@@ -34,4 +36,5 @@ private:
     QWidget *create(QWidget *parent, const ControlSpec &row) const;
 
     QHash<QString, QWidget *> m_widgets;
+    QList<QWidget *> m_order;
 };

@@ -1,19 +1,28 @@
 #include "formbase.h"
 
+#include "accessibility.h"
 #include "activationtracker.h"
+#include "announcer.h"
+#include "answercell.h"
 #include "clickablelabel.h"
+#include "focusring.h"
 #include "picturebox.h"
 #include "twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
+#include <limits>
+#include <optional>
+
 FormBase::FormBase(const QString &name, const QString &caption, int widthTwips, int heightTwips,
                    QRgb background, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
 {
+    accessibility::install();
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
@@ -21,6 +30,8 @@ FormBase::FormBase(const QString &name, const QString &caption, int widthTwips, 
     palette.setColor(QPalette::Window, QColor(background));
     setPalette(palette);
     setAutoFillBackground(true);
+    m_focusRing = new FocusRing(this);
+    m_announcer = new Announcer(this);
 }
 
 FormBase::~FormBase()
@@ -45,6 +56,95 @@ void FormBase::onClick(const char *name, std::function<void()> action)
         connect(label, &ClickableLabel::clicked, this, std::move(action));
     else
         Q_ASSERT_X(false, "FormBase::onClick", name);
+    if (!qobject_cast<QAbstractButton *>(control)) {
+        accessibility::markClickable(control);
+        setKeyboardReach(control, Qt::TabFocus);
+    }
+}
+
+void FormBase::setKeyboardReach(QWidget *control, Qt::FocusPolicy policy)
+{
+    m_reach.insert(control, policy);
+}
+
+void FormBase::setSpokenName(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() == name)
+        return;
+    control->setAccessibleName(name);
+    if (control->hasFocus())
+        m_announcer->say(name);
+}
+
+void FormBase::setTabChain(std::initializer_list<const char *> names)
+{
+    // Qt orders only controls that take the focus now; the chain is for later.
+    QHash<QWidget *, Qt::FocusPolicy> policies;
+    QWidget *previous = nullptr;
+    for (const char *name : names) {
+        QWidget *control = m_controls.widget(QString::fromLatin1(name));
+        policies.insert(control, control->focusPolicy());
+        if (control->focusPolicy() == Qt::NoFocus)
+            control->setFocusPolicy(Qt::TabFocus);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    for (auto it = policies.cbegin(); it != policies.cend(); ++it)
+        it.key()->setFocusPolicy(it.value());
+}
+
+bool FormBase::inReach(QWidget *control) const
+{
+    if (!control->isVisibleTo(this))
+        return false;
+    const QPoint middle = control->mapTo(this, control->rect().center());
+    if (!rect().contains(middle))
+        return false;
+    QWidget *onTop = childAt(middle);
+    return onTop && (onTop == control || control->isAncestorOf(onTop));
+}
+
+void FormBase::hideOutOfView(QWidget *panel)
+{
+    const bool outside = !rect().intersects(panel->geometry());
+    if (outside && panel->isVisibleTo(this)) {
+        panel->hide();
+        panel->setEnabled(false);
+        m_outOfView.insert(panel);
+    } else if (!outside && m_outOfView.remove(panel)) {
+        panel->setEnabled(true);
+        panel->show();
+    }
+}
+
+void FormBase::hideWhileOutOfView(QWidget *panel)
+{
+    m_slidingPanels.append(panel);
+    hideOutOfView(panel);
+}
+
+void FormBase::refreshReach()
+{
+    for (QWidget *panel : std::as_const(m_slidingPanels))
+        hideOutOfView(panel);
+    for (QWidget *control : m_controls.all()) {
+        const Qt::FocusPolicy wanted = m_reach.value(control, control->focusPolicy());
+        m_reach.insert(control, wanted);
+        control->setFocusPolicy(inReach(control) ? wanted : Qt::NoFocus);
+    }
+    QWidget *focused = focusWidget();
+    if (!focused || focused->focusPolicy() != Qt::NoFocus || !m_controls.all().contains(focused))
+        return;
+    // The focus leaves a control that went out of reach: to the first cell of
+    // a new task, or on along the Tab chain.
+    if (qobject_cast<AnswerCell *>(focused))
+        for (QWidget *control : m_controls.all())
+            if (qobject_cast<AnswerCell *>(control) && control->focusPolicy() != Qt::NoFocus) {
+                control->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    focusNextChild();
 }
 
 void FormBase::removeCloseBox()
@@ -96,6 +196,7 @@ bool FormBase::event(QEvent *event)
 
 void FormBase::showEvent(QShowEvent *event)
 {
+    refreshReach();
     QWidget::showEvent(event);
     if (!event->spontaneous() && ActivationTracker::instance().shown(this))
         onActivated();
@@ -106,6 +207,104 @@ void FormBase::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (!event->spontaneous())
         ActivationTracker::instance().hidden(this);
+}
+
+void FormBase::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (!event->isAutoRepeat())
+            escapePressed();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (returnPressed()) {
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (moveFocus(event->key())) {
+            event->accept();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool FormBase::returnPressed()
+{
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+namespace {
+
+// How far a candidate lies in the direction of the key, and how far off to
+// the side; nothing when it does not lie that way (left and right stay in
+// the row).
+std::optional<std::pair<int, int>> offset(int key, const QRect &from, const QRect &to)
+{
+    const QPoint d = to.center() - from.center();
+    const bool sameRow = to.top() < from.bottom() && from.top() < to.bottom();
+    switch (key) {
+    case Qt::Key_Right:
+        if (sameRow && d.x() > 0) return std::pair{d.x(), qAbs(d.y())};
+        break;
+    case Qt::Key_Left:
+        if (sameRow && d.x() < 0) return std::pair{-d.x(), qAbs(d.y())};
+        break;
+    case Qt::Key_Down:
+        if (d.y() > from.height() / 2) return std::pair{d.y(), qAbs(d.x())};
+        break;
+    case Qt::Key_Up:
+        if (-d.y() > from.height() / 2) return std::pair{-d.y(), qAbs(d.x())};
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool FormBase::moveFocus(int key)
+{
+    QWidget *focused = focusWidget();
+    if (!focused || !m_controls.all().contains(focused))
+        return false;
+    const QRect from(focused->mapTo(this, QPoint(0, 0)), focused->size());
+    // The nearest row (or column) that way first, then the nearest control in it.
+    QWidget *best = nullptr;
+    std::pair<int, int> bestOffset{std::numeric_limits<int>::max(), 0};
+    const int rowTolerance = from.height() / 2;
+    for (QWidget *control : m_controls.all()) {
+        if (control == focused || control->metaObject() != focused->metaObject()
+            || !(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(this))
+            continue;
+        const QRect to(control->mapTo(this, QPoint(0, 0)), control->size());
+        const auto found = offset(key, from, to);
+        if (!found)
+            continue;
+        const bool nearer = found->first < bestOffset.first - rowTolerance;
+        const bool sameLine = qAbs(found->first - bestOffset.first) <= rowTolerance;
+        if (nearer || (sameLine && found->second < bestOffset.second)) {
+            best = control;
+            bestOffset = *found;
+        }
+    }
+    if (!best)
+        return false;
+    best->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void FormBase::closeEvent(QCloseEvent *event)

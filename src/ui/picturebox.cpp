@@ -2,6 +2,7 @@
 
 #include "pictures.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,6 +48,12 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawImage(QRectF((width() - side()) / 2.0, (height() - side()) / 2.0, drawn, drawn),
                       picture);
 }
+
+void PictureBox::click()
+{
+    Q_EMIT clicked();
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     m_click.press(event);
@@ -56,4 +63,16 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(event, this))
         Q_EMIT clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!ClickGesture::isClickKey(event, this)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Held down, the key clicks once.
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 // A picture box: shows an icon, reports clicks and may hold other controls.
+// With the keyboard focus, Space and Return click it.
 // The icon is drawn at the screen's pixel density from the program's
 // pictures (see pictures.h), which keep every size they draw: the counters
 // lie on picture boxes, so a point earned repaints one.
@@ -20,6 +21,9 @@ public:
     // The icon as the box draws it at this device pixel ratio.
     QImage image(qreal ratio) const;
 
+public Q_SLOTS:
+    void click();
+
 Q_SIGNALS:
     void clicked();
 
@@ -27,6 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int side() const;

@@ -1,5 +1,8 @@
 #include "qtdialogs.h"
 
+#include "answercell.h"
+#include "boxplacement.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -7,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -24,7 +28,8 @@ QMessageBox::Icon toQtIcon(DialogIcon icon)
 
 // A box stands in the lower part of its window, over the digit keys, so the
 // task stays in view: a wrong digit can be seen in its cell while the box
-// reports it.
+// reports it. Where that would cover the cell whose digit it reports, the box
+// keeps clear of the cell (see boxplacement.h).
 void placeInLowerPart(QWidget &box, const QWidget *window)
 {
     if (!window)
@@ -33,7 +38,24 @@ void placeInLowerPart(QWidget &box, const QWidget *window)
     const QRect area = window->frameGeometry();
     const int margin = 8;
     const int top = qMax(area.top(), area.bottom() - box.height() - margin);
-    box.move(area.center().x() - box.width() / 2, top);
+    QRect place(QPoint(area.center().x() - box.width() / 2, top), box.frameGeometry().size());
+    if (const AnswerCell *cell = AnswerCell::reporting(); cell && cell->isVisible()) {
+        const QRect shown(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+        const QScreen *screen = window->screen();
+        place = boxplacement::clearOf(place, shown, screen ? screen->availableGeometry() : area);
+    }
+    box.move(place.topLeft());
+}
+
+// Runs a box and gives the keyboard back to the window it belongs to, as a
+// window manager does when a dialog closes (and as none does on a bare X
+// server): a pupil who answers with the keyboard goes on with the keyboard.
+int runBox(QDialog &box, QWidget *owner)
+{
+    const int result = box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return result;
 }
 
 // Qt's own file dialog keeps its history and view in the user's settings
@@ -88,7 +110,7 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
         box.setDefaultButton(request.defaultAnswer == DialogAnswer::Yes ? yes : no);
         box.setEscapeButton(no);
         placeInLowerPart(box, parent);
-        box.exec();
+        runBox(box, parent);
         return box.clickedButton() == yes ? DialogAnswer::Yes : DialogAnswer::No;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -96,21 +118,22 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     placeInLowerPart(box, parent);
-    box.exec();
+    runBox(box, parent);
     return DialogAnswer::Ok;
 }
 
 QString QtDialogs::input(const QString &title, const QString &prompt, const QString &prefill,
                          InputEcho echo)
 {
-    QInputDialog box(owner());
+    QWidget *parent = owner();
+    QInputDialog box(parent);
     box.setWindowTitle(title);
     box.setLabelText(displayText(prompt));
     box.setTextValue(prefill);
     box.setTextEchoMode(echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QInputDialog::tr("Abbrechen"));
-    if (box.exec() != QDialog::Accepted)
+    if (runBox(box, parent) != QDialog::Accepted)
         return {};
     return box.textValue();
 }

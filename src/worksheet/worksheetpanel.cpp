@@ -22,14 +22,23 @@ WorksheetPanel::WorksheetPanel(FormBase &form, WorksheetModel *model)
     form.onClick("Befehl18", [model] { model->printSolutionSheet(); });
     form.onClick("Befehl19", [model] { model->copy(); });
     connect(model, &WorksheetModel::changed, this, &WorksheetPanel::show);
+    form.hideWhileOutOfView(m_list);
+    form.hideWhileOutOfView(form.controls().widget(QStringLiteral("Bild3")));
     show();
 }
 
 void WorksheetPanel::show()
 {
+    const Controls &controls = m_form.controls();
+    QWidget *panel = controls.widget(QStringLiteral("Bild3"));
+    QWidget *focus = m_form.focusWidget();
+    const bool focusOnSheet = focus && (focus == m_list || panel->isAncestorOf(focus));
     m_list->clear();
     m_list->addItems(m_model->lines());
-    const Controls &controls = m_form.controls();
     controls.setLeft(QStringLiteral("Liste5"), m_model->listLeft());
     controls.setLeft(QStringLiteral("Bild3"), m_model->panelLeft());
+    m_form.refreshReach();
+    // "Abbruch" from the keyboard: the pupil goes on at "Blatt".
+    if (focusOnSheet && !panel->isVisible())
+        controls.widget(QStringLiteral("Befehl14"))->setFocus();
 }

@@ -566,6 +566,16 @@ class Accessibility:
         node.acc.clearCache()
         return node.acc.name or ""
 
+    def caption(self, node):
+        """What the control shows as it is now: its text, where it offers one
+        (a cell is named "Ergebnis, Zehner: 4" and shows "4"), else its name."""
+        node.acc.clearCache()
+        try:
+            text = node.acc.queryText()
+        except NotImplementedError:
+            return node.acc.name or ""
+        return text.getText(0, -1)
+
     def descendants(self, node):
         acc = node.acc
         acc.clearCache()
@@ -582,8 +592,9 @@ class Accessibility:
         return [n for n in self.descendants(within)
                 if _near(n.rect, rect) and (role is None or n.role == role)]
 
-    def labels_at(self, rects, within, known=None):
-        """For each rectangle the one shown label there, or None; one walk of the tree.
+    def labels_at(self, rects, within, known=None, role="label"):
+        """For each rectangle the one shown label (or control of `role`) there,
+        or None; one walk of the tree.
 
         `known`, a dict the caller keeps for one window (or panel) where it
         stands, remembers where the last walk found each label: a label keeps
@@ -595,7 +606,7 @@ class Accessibility:
             again = [self._known_at(known, rect) for rect in rects]
             if all(node is not None for node in again):
                 return again
-        labels = [n for n in self.descendants(within) if n.role == "label"]
+        labels = [n for n in self.descendants(within) if n.role == role]
         if known is not None:
             known.clear()
             known.update((n.rect, n.acc) for n in labels)
@@ -714,7 +725,7 @@ class ExerciseForm:
         return Cell(rect, self.atspi.labels_at([rect], within, self.known(within.rect))[0])
 
     def caption(self, cell):
-        return self.atspi.name(cell.node)
+        return self.atspi.caption(cell.node)
 
     def shown(self, cell, panel=None):
         """Whether a label is shown at the cell's place now."""
@@ -912,12 +923,13 @@ class ExercisePupil:
         known = self.form.known(self.form.window.rect)
         nodes = self.form.atspi.labels_at(task + product, self.form.node, known)
         check(all(n is not None for n in nodes[:5]), "the task is not shown")
-        factor, times = int("".join(n.name for n in nodes[:4])), int(nodes[4].name)
+        caption = self.form.atspi.caption
+        factor, times = int("".join(caption(n) for n in nodes[:4])), int(caption(nodes[4]))
         answer = str(factor * times)
         cells = [Cell(rect, n) for rect, n in zip(product, nodes[5:]) if n is not None]
         check(len(cells) == len(answer), f"{factor} * {times}: {len(cells)} product cells shown")
         pairs = zip(reversed(cells), reversed(answer))
-        return [(cell, int(digit)) for cell, digit in pairs if cell.node.name == ""]
+        return [(cell, int(digit)) for cell, digit in pairs if caption(cell.node) == ""]
 
     def drop_right(self, cell, digit):
         check(self.form.drop(digit, cell), f"the right digit {digit} was taken for wrong")
@@ -949,9 +961,8 @@ class ExercisePupil:
 
     def reward_shown(self):
         """Whether a reward label is shown (both may be, one over the other)."""
-        labels = self.form.atspi.nodes_at(self.form.window.at(*REWARD_LABEL), self.form.node,
-                                          "label")
-        return any(self.form.atspi.name(label) == REWARD_TEXT for label in labels)
+        labels = self.form.atspi.nodes_at(self.form.window.at(*REWARD_LABEL), self.form.node)
+        return any(self.form.atspi.caption(label) == REWARD_TEXT for label in labels)
 
     def take_reward(self):
         """Clicks the reward label and returns the title of the game that opens."""
@@ -993,7 +1004,7 @@ class NumberCatchGame:
 
     def target(self):
         label = self.session.atspi.label_at(self.window.at(*self.TARGET), self.node)
-        return None if label is None else self.session.atspi.name(label)
+        return None if label is None else self.session.atspi.caption(label)
 
     def wait_target(self, digit):
         wait_for(lambda: self.target() == digit, f"the target digit to read {digit!r}",
@@ -1025,16 +1036,22 @@ class MemoryBoard:
         self.node = session.atspi.window(MEMORY_TITLE)
         # Every card found in one walk; each is then read in place.
         self.known = {}
-        session.atspi.labels_at([self.card(k) for k in range(1, 19)], self.node, self.known)
+        session.atspi.labels_at([self.card(k) for k in range(1, 19)], self.node, self.known,
+                                "push button")
 
     def card(self, k):
         left = 1080 if k <= 9 else 3720
         return self.window.at(left, 240 + 600 * ((k - 1) % 9), 2535, 495)
 
+    def card_node(self, k):
+        """The card's node: a button that shows its face as text."""
+        card = self.session.atspi.labels_at([self.card(k)], self.node, self.known,
+                                            "push button")[0]
+        check(card is not None, f"card {k} is not shown")
+        return card
+
     def face(self, k):
-        label = self.session.atspi.labels_at([self.card(k)], self.node, self.known)[0]
-        check(label is not None, f"card {k} is not shown")
-        return self.session.atspi.name(label)
+        return self.session.atspi.caption(self.card_node(k))
 
     def turn(self, k):
         """Clicks card k and returns its face once it is up."""

@@ -600,6 +600,11 @@ QString Monkey::dropOn(QWidget *window, QWidget *target, const QString &digit, b
         return taken || caption(target) != before ? description + QStringLiteral(" FAILED: taken") : description;
     if (!taken)
         return description + QStringLiteral(" (refused)");
+    return counted(window, target, digit, description);
+}
+
+QString Monkey::counted(QWidget *window, QWidget *target, const QString &digit, const QString &description)
+{
     if (!qobject_cast<AnswerCell *>(target) || !exerciseModel(window))
         return description;
 
@@ -640,9 +645,14 @@ QString Monkey::pressKey(QWidget *window)
                                      Qt::Key_7,      Qt::Key_A,     Qt::Key_Backspace};
     const Qt::Key key = pick(keys);
     QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus && focus->window() == window ? focus : window, key);
+    QWidget *target = focus && focus->window() == window ? focus : window;
+    QTest::keyClick(target, key);
     QCoreApplication::processEvents();
-    return QStringLiteral("key %1").arg(QKeySequence(key).toString());
+    const QString described = QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), name(target));
+    // A digit typed on an answer cell counts as a drop of that digit.
+    if (key == Qt::Key_7)
+        return counted(window, target, QStringLiteral("7"), described);
+    return described;
 }
 
 QString Monkey::tick(QWidget *window)

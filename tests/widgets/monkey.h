@@ -59,6 +59,9 @@ private:
     QString act(QWidget *window);
     QString drop(QWidget *window);
     QString dropOn(QWidget *window, QWidget *target, const QString &digit, bool foreign);
+    // Counts a digit that reached an answer cell, dropped or typed, and
+    // checks what the cell shows after it.
+    QString counted(QWidget *window, QWidget *target, const QString &digit, const QString &description);
     QString click(QWidget *window);
     QString pressKey(QWidget *window);
     QString tick(QWidget *window);
