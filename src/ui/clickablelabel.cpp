@@ -27,12 +27,6 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (!ClickGesture::isClickKey(event, this)) {
+    if (!ClickGesture::keyPress(event, this, [this] { click(); }))
         QLabel::keyPressEvent(event);
-        return;
-    }
-    // Held down, the key clicks once.
-    if (!event->isAutoRepeat())
-        click();
-    event->accept();
 }

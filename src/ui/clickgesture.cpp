@@ -19,9 +19,15 @@ bool ClickGesture::release(QMouseEvent *event, const QWidget *widget)
     return click;
 }
 
-bool ClickGesture::isClickKey(const QKeyEvent *event, const QWidget *widget)
+bool ClickGesture::keyPress(QKeyEvent *event, const QWidget *widget,
+                            const std::function<void()> &click)
 {
     const int key = event->key();
-    return widget->hasFocus() && (widget->focusPolicy() & Qt::TabFocus)
-           && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+    if (!widget->hasFocus() || !(widget->focusPolicy() & Qt::TabFocus)
+        || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -14,9 +16,11 @@ public:
     bool release(QMouseEvent *event, const QWidget *widget);
 
     // Space and Return (main row and keypad) click a control that has the
-    // keyboard focus, where the window lets the keyboard reach it. Only its
-    // own keys: Return on a button inside a panel passes by the panel.
-    static bool isClickKey(const QKeyEvent *event, const QWidget *widget);
+    // keyboard focus, where the window lets the keyboard reach it; a key held
+    // down clicks once. Only its own keys: Return on a button inside a panel
+    // passes by the panel. False when the key is not the control's click key.
+    static bool keyPress(QKeyEvent *event, const QWidget *widget,
+                         const std::function<void()> &click);
 
 private:
     bool m_pressed = false;

@@ -67,12 +67,6 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!ClickGesture::isClickKey(event, this)) {
+    if (!ClickGesture::keyPress(event, this, [this] { click(); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    // Held down, the key clicks once.
-    if (!event->isAutoRepeat())
-        click();
-    event->accept();
 }
