@@ -2,14 +2,12 @@
 
 #include "classset.h"
 #include "classsetoptions.h"
+#include "qttexts.h"
 #include "sheetpdf.h"
 #include "systemclock.h"
 #include "systemrandom.h"
 
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -20,14 +18,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ClassSet", text);
-}
-
-// Qt's own texts (the parser's errors) in German like the program's.
-void loadGermanQtTexts(QTranslator &translator)
-{
-    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
 }
 
 // A class set answers with one line at most: Qt's notes about the missing
@@ -52,8 +42,7 @@ int run(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(onlyCriticalMessages);
     QGuiApplication app(argc, argv);
-    QTranslator qtTexts;
-    loadGermanQtTexts(qtTexts);
+    const auto qtTexts = installGermanQtTexts(); // the parser's errors
 
     QString problem;
     const std::optional<classsetoptions::Request> request = classsetoptions::parse(QCoreApplication::arguments(), problem);

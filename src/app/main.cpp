@@ -6,33 +6,17 @@
 #include "qtclipboard.h"
 #include "qtdialogs.h"
 #include "qtprinter.h"
+#include "qttexts.h"
 #include "startupguard.h"
 #include "systemclock.h"
 #include "systemrandom.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-// Qt's own texts (buttons, command-line help) in German like the rest of the program.
-std::unique_ptr<QTranslator> germanQtTexts()
-{
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return nullptr;
-    QCoreApplication::installTranslator(translator.get());
-    return translator;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -40,7 +24,7 @@ int main(int argc, char *argv[])
     if (commandline::asksForHelpOrVersion(argc, argv)) {
         QCoreApplication core(argc, argv);
         commandline::describeProgram();
-        const auto translator = germanQtTexts();
+        const auto translator = installGermanQtTexts();
         commandline::answerHelpOrVersion();
     }
     if (classsetoptions::requested(argc, argv))
@@ -59,7 +43,7 @@ int main(int argc, char *argv[])
     // manager shows ("Fehler — Schriftliche Multiplikation"), and the
     // titles are meant to read exactly as the windows' captions.
     commandline::describeProgram();
-    const auto translator = germanQtTexts();
+    const auto translator = installGermanQtTexts();
     if (const QString rejection = commandline::rejectionOf(QApplication::arguments());
         !rejection.isEmpty()) {
         std::fprintf(stderr, "schriftliche-multiplikation: %s\n%s\n", qPrintable(rejection),
