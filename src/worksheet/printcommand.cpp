@@ -4,7 +4,15 @@
 #include "printlock.h"
 #include "sheetdocuments.h"
 
+#include <QScopedValueRollback>
+
 namespace {
+
+// The program waits for the print service as under a modal box, but a
+// screen reader's "press" is no user input and still reaches the buttons:
+// a print asked for during that wait is ignored, so that no second question
+// opens over the first print.
+bool printing = false;
 
 QString printingTitle()
 {
@@ -30,6 +38,9 @@ PrintCommand::PrintCommand(const SheetKind &kind, Dialogs &dialogs, Printer &pri
 
 void PrintCommand::run(SheetPart part, const QStringList &worksheetLines)
 {
+    if (printing)
+        return;
+    const QScopedValueRollback busy(printing, true);
     if (!unlocked() || !confirmed(part))
         return;
     const bool tasks = part == SheetPart::Tasks;

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void printerFailureOffersPdf_data();
     void printerFailureOffersPdf();
     void pdfWriteFailureAsksAgain();
+    void noPrintWhileOneWaits();
     void copyPutsBothSheetsOnTheClipboard();
     void copyFailureIsReported();
 };
@@ -310,6 +311,24 @@ void WorksheetModelTest::pdfWriteFailureAsksAgain()
                             "\r\rBitte einen anderen Ort wählen."));
     QCOMPARE(f.dialogs.messages[2].icon, DialogIcon::Critical);
     QVERIFY(f.dialogs.messages[3].text.startsWith(QLatin1String("Das Rechenblatt wurde als PDF-Datei gespeichert:")));
+}
+
+void WorksheetModelTest::noPrintWhileOneWaits()
+{
+    Fixture f;
+    f.build();
+    f.dialogs.answers = {DialogAnswer::Yes};
+    f.printer.whileWaiting = [&f] { f.model.printSolutionSheet(); };
+
+    f.model.printTaskSheet();
+
+    QCOMPARE(f.printer.printed.size(), 1);
+    QCOMPARE(f.dialogs.messages.size(), 2); // the question and the notice of the first print
+    QCOMPARE(f.dialogs.messages[1].text, QStringLiteral("Das Rechenblatt wird gedruckt ...\r\r"));
+    f.printer.whileWaiting = nullptr;
+    f.dialogs.answers = {DialogAnswer::Yes};
+    f.model.printSolutionSheet(); // once the first print is done, the next one runs
+    QCOMPARE(f.printer.printed.size(), 2);
 }
 
 void WorksheetModelTest::copyPutsBothSheetsOnTheClipboard()

@@ -3,6 +3,8 @@
 PrintOutcome ScriptedPrinter::print(const PrintDocument &document)
 {
     printed.append(document);
+    if (whileWaiting)
+        whileWaiting();
     return outcome;
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+
 // A printer that records what it is given instead of printing it.
 class ScriptedPrinter final : public Printer
 {
@@ -14,6 +16,9 @@ public:
 
     // What print() answers.
     PrintOutcome outcome = PrintOutcome::Queued;
+    // Runs inside print(), as the events that come while the program waits
+    // for the print service.
+    std::function<void()> whileWaiting;
     // What saveAsPdf() answers, in order; when none is left, success.
     QList<bool> saveResults;
 
