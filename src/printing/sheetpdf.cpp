@@ -58,6 +58,20 @@ QString openProblem(const QString &fileName)
     return tr("„%1“ lässt sich nicht anlegen.").arg(QDir::toNativeSeparators(file.filePath()));
 }
 
+// A device, a pipe or a socket at the path would be replaced by the rename
+// (or, written directly, would swallow the pages): such a path is refused.
+QString notARegularFile(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.exists() || file.isFile())
+        return {};
+    if (file.isDir())
+        return tr("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(file.filePath()));
+    return tr("„%1“ ist keine gewöhnliche Datei (etwa ein Gerät oder eine Pipe) und wird nicht "
+              "ersetzt.")
+        .arg(QDir::toNativeSeparators(file.filePath()));
+}
+
 } // namespace
 
 namespace sheetpdf {
@@ -109,6 +123,8 @@ QString writeFile(const QByteArray &pdf, const QString &fileName)
 {
     if (pdf.isEmpty())
         return tr("Die Seiten ließen sich nicht setzen.");
+    if (const QString refused = notARegularFile(fileName); !refused.isEmpty())
+        return refused;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return openProblem(fileName);

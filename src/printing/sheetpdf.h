@@ -25,6 +25,8 @@ QByteArray render(const PrintDocument &document, const QPageLayout &layout);
 
 // Writes the bytes through a temporary file in the same folder, so that a
 // failed write leaves neither a half file nor a changed old one behind.
+// Anything at the path that is not a regular file (a device, a pipe, a
+// folder) is refused and left as it is.
 // Returns an empty text on success, else what went wrong, in German.
 QString writeFile(const QByteArray &pdf, const QString &fileName);
 
