@@ -19,14 +19,14 @@ QString tr(const char *text)
     return QCoreApplication::translate("ClassSet", text);
 }
 
+const SheetKind *const kKinds[] = {&sheetkinds::kOneRow, &sheetkinds::kTwoRow,
+                                    &sheetkinds::kThreeRow};
+
 const SheetKind *kindNamed(const QString &name)
 {
-    if (name == QLatin1String("einreihig"))
-        return &sheetkinds::kOneRow;
-    if (name == QLatin1String("zweireihig"))
-        return &sheetkinds::kTwoRow;
-    if (name == QLatin1String("dreireihig"))
-        return &sheetkinds::kThreeRow;
+    for (const SheetKind *kind : kKinds)
+        if (name == classsetoptions::sheetWord(*kind))
+            return kind;
     return nullptr;
 }
 
@@ -47,27 +47,80 @@ void addOptions(QCommandLineParser &parser)
     parser.addOption({kFile, tr("Die PDF-Datei des Klassensatzes."), tr("Datei")});
 }
 
-bool requested(int argc, char *argv[])
+namespace {
+
+// Where an option of the class set stands in the arguments (before any "--").
+QList<qsizetype> positionsOf(const QStringList &arguments, const QString &name)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        for (const QString &name : {kCount, kForm, kStaircase, kFile}) {
-            const QString option = QStringLiteral("--") + name;
-            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
-                return true;
-        }
-    }
-    return false;
+    const QString option = QStringLiteral("--") + name;
+    QList<qsizetype> found;
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+        if (arguments[i] == option || arguments[i].startsWith(option + QLatin1Char('=')))
+            found.append(i);
+    return found;
+}
+
+bool asksForWindow(const QStringList &arguments)
+{
+    const QList<qsizetype> count = positionsOf(arguments, kCount);
+    if (count.size() != 1 || arguments[count.first()] != QLatin1String("--") + kCount)
+        return false;
+    const qsizetype next = count.first() + 1;
+    const bool numberGiven = next < arguments.size() && !arguments[next].startsWith(QLatin1Char('-'));
+    return !numberGiven && positionsOf(arguments, kForm).isEmpty()
+           && positionsOf(arguments, kStaircase).isEmpty() && positionsOf(arguments, kFile).isEmpty();
+}
+
+// Each option once: a second one would silently win over the first.
+QString givenTwice(const QCommandLineParser &parser)
+{
+    const QStringList names = parser.optionNames();
+    for (const QString &name : names)
+        if (names.count(name) > 1)
+            return tr("--%1 ist mehr als einmal angegeben.").arg(name);
+    return {};
+}
+
+} // namespace
+
+Mode mode(const QStringList &arguments)
+{
+    if (asksForWindow(arguments))
+        return Mode::Window;
+    for (const QString &name : {kCount, kForm, kStaircase, kFile})
+        if (!positionsOf(arguments, name).isEmpty())
+            return Mode::Command;
+    return Mode::None;
+}
+
+QStringList withoutWindowRequest(QStringList arguments)
+{
+    if (asksForWindow(arguments))
+        arguments.removeAt(positionsOf(arguments, kCount).first());
+    return arguments;
+}
+
+QString sheetWord(const SheetKind &kind)
+{
+    if (&kind == &sheetkinds::kOneRow)
+        return QStringLiteral("einreihig");
+    if (&kind == &sheetkinds::kTwoRow)
+        return QStringLiteral("zweireihig");
+    return QStringLiteral("dreireihig");
 }
 
 std::optional<Request> parse(const QStringList &arguments, QString &problem)
 {
     QCommandLineParser parser;
     addOptions(parser);
+    // The windows' larger view: a class set has no window to enlarge.
+    parser.addOption({QStringLiteral("zoom"), {}, QStringLiteral("Faktor")});
     if (!parser.parse(arguments)) {
         problem = parser.errorText();
         return std::nullopt;
     }
+    if (problem = givenTwice(parser); !problem.isEmpty())
+        return std::nullopt;
     if (!parser.positionalArguments().isEmpty()) {
         problem = tr("Unerwartetes Argument: %1").arg(parser.positionalArguments().constFirst());
         return std::nullopt;
@@ -96,6 +149,4 @@ std::optional<Request> parse(const QStringList &arguments, QString &problem)
     request.fileName = parser.value(kFile);
     return request;
 }
-
-
 } // namespace classsetoptions

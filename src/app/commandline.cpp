@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -28,12 +30,17 @@ void configure(QCommandLineParser &parser)
     classsetoptions::addOptions(parser);
     parser.addOption({QStringLiteral("zoom"),
                       tr("Vergrößert alle Fenster um diesen Faktor (1 bis 3, etwa 1,5 oder 2), "
-                         "wie die Skalierung des Desktops, etwa für den Beamer. Ohne die Option "
-                         "gilt die Umgebungsvariable SM_ZOOM."),
+                         "wie die Skalierung des Desktops, etwa für den Beamer, höchstens so weit, "
+                         "wie die Fenster auf den Bildschirm passen. Ohne die Option gilt die "
+                         "Umgebungsvariable SM_ZOOM."),
                       tr("Faktor")});
 }
 
 constexpr double kLargestZoom = 3.0;
+
+// Room for the window manager's title bar and borders, which are not known
+// before a window is shown.
+constexpr QSizeF kFrameAllowance{16, 40};
 
 Zoom zoomFrom(const QString &text, const QString &source)
 {
@@ -55,6 +62,9 @@ Zoom zoomOf(const QStringList &arguments, const QString &environment)
     const QString option = QStringLiteral("--zoom");
     std::optional<QString> given;
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const bool named = arguments[i] == option || arguments[i].startsWith(option + QLatin1Char('='));
+        if (named && given)
+            return {1.0, tr("--zoom ist mehr als einmal angegeben.")};
         if (arguments[i].startsWith(option + QLatin1Char('=')))
             given = arguments[i].mid(option.size() + 1);
         else if (arguments[i] == option && i + 1 < arguments.size())
@@ -69,21 +79,41 @@ Zoom zoomOf(const QStringList &arguments, const QString &environment)
     return {};
 }
 
-QString applyZoom(int argc, char *argv[])
+ZoomPlan planZoom(double zoom, const QString &scaleAlreadySet, QSizeF availableArea)
+{
+    // Qt's own factor scales the windows exactly as the desktop's setting
+    // does, drawn at the finer resolution; one already set is kept under it.
+    bool set = false;
+    const double already = scaleAlreadySet.toDouble(&set);
+    const double base = set && already > 0 ? already : 1.0;
+    if (availableArea.isEmpty())
+        return {base * zoom, {}};
+    const QSizeF room = availableArea - kFrameAllowance;
+    const double fits = std::min(room.width() / kLargestWindow.width(),
+                                 room.height() / kLargestWindow.height());
+    // In tenths, as a teacher would give it; never smaller than the desktop's own scale.
+    const double largest = std::max(1.0, std::floor(fits * 10) / 10);
+    if (zoom <= largest)
+        return {base * zoom, {}};
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return {base * largest,
+            tr("Mit dem Zoomfaktor %1 passen die Fenster nicht auf den Bildschirm; sie werden "
+               "mit dem Faktor %2 gezeigt.")
+                .arg(german.toString(zoom), german.toString(largest))};
+}
+
+ZoomStart applyZoom(int argc, char *argv[], const std::function<QSizeF()> &availableArea)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const Zoom zoom = zoomOf(arguments, qEnvironmentVariable("SM_ZOOM"));
     if (!zoom.error.isEmpty() || zoom.factor == 1.0)
-        return zoom.error;
-    // Qt's own factor scales the windows exactly as the desktop's setting
-    // does, drawn at the finer resolution; one already set is kept under it.
-    bool set = false;
-    const double already = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
-    const double factor = (set && already > 0 ? already : 1.0) * zoom.factor;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
-    return {};
+        return {zoom.error, {}};
+    const ZoomPlan plan = planZoom(zoom.factor, qEnvironmentVariable("QT_SCALE_FACTOR"),
+                                   availableArea());
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(plan.scaleFactor));
+    return {{}, plan.notice};
 }
 
 void describeProgram()

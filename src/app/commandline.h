@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QCommandLineParser;
 
@@ -29,9 +32,31 @@ struct Zoom
 };
 Zoom zoomOf(const QStringList &arguments, const QString &environment);
 
+// The largest window of the program at factor 1, in device-independent
+// pixels: the exercise forms are the widest, the start menu the tallest.
+inline constexpr QSizeF kLargestWindow{522, 447};
+
+// Qt's scale factor for a zoom on top of the one already set (QT_SCALE_FACTOR,
+// empty when none), at most what lets the largest window fit into the
+// screen's free area (device-independent pixels at the scale already set;
+// empty when unknown). `notice` tells in German when the zoom was reduced.
+struct ZoomPlan
+{
+    double scaleFactor = 1.0;
+    QString notice;
+};
+ZoomPlan planZoom(double zoom, const QString &scaleAlreadySet, QSizeF availableArea);
+
 // Before the GUI application exists: scales every window by the zoom asked
-// for, on top of the desktop's scale. Empty when done, else what to tell the user.
-QString applyZoom(int argc, char *argv[]);
+// for, on top of the desktop's scale, within what fits on the screen
+// (availableArea measures it, only when a zoom is asked for). `error`: the
+// program ends with it; `notice`: to tell, and the program goes on.
+struct ZoomStart
+{
+    QString error;
+    QString notice;
+};
+ZoomStart applyZoom(int argc, char *argv[], const std::function<QSizeF()> &availableArea);
 
 // Once the GUI application has taken its own options (such as -platform):
 // empty when nothing is left, else what to tell the user.

@@ -7,6 +7,7 @@
 #include "qtdialogs.h"
 #include "qtprinter.h"
 #include "qttexts.h"
+#include "screenprobe.h"
 #include "startupguard.h"
 #include "systemclock.h"
 #include "systemrandom.h"
@@ -27,13 +28,19 @@ int main(int argc, char *argv[])
         const auto translator = installGermanQtTexts();
         commandline::answerHelpOrVersion();
     }
-    if (classsetoptions::requested(argc, argv))
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (classsetoptions::mode(arguments) != classsetoptions::Mode::None)
         return classsetcommand::run(argc, argv);
 
-    if (const QString problem = commandline::applyZoom(argc, argv); !problem.isEmpty()) {
-        std::fprintf(stderr, "schriftliche-multiplikation: %s\n", qPrintable(problem));
+    const commandline::ZoomStart zoom = commandline::applyZoom(
+        argc, argv, [argc, argv] { return screenprobe::availableArea(argc, argv); });
+    for (const QString &line : {zoom.error, zoom.notice})
+        if (!line.isEmpty())
+            std::fprintf(stderr, "schriftliche-multiplikation: %s\n", qPrintable(line));
+    if (!zoom.error.isEmpty())
         return 1;
-    }
     std::unique_ptr<QApplication> app;
     {
         const StartupGuard guard;

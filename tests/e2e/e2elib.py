@@ -262,7 +262,8 @@ class Window:
 class Session:
     """Xvfb, the accessibility bus and the program, all ended on exit."""
 
-    def __init__(self, executable, env=None, wrapper=None, screen=Screen(), arguments=()):
+    def __init__(self, executable, env=None, wrapper=None, screen=Screen(), arguments=(),
+                 keep_stderr=False):
         _private_bus()
         _adopt_orphans()
         self.executable = executable
@@ -281,6 +282,8 @@ class Session:
         self.env["XDG_RUNTIME_DIR"] = self.tmp
         self.env.update(env or {})
         self._atspi = None
+        # The program's standard error, kept for program_stderr() if asked for.
+        self.stderr_path = os.path.join(self.tmp, "program-stderr.txt") if keep_stderr else None
 
     def __enter__(self):
         try:
@@ -367,9 +370,20 @@ class Session:
         return env
 
     def start_program(self):
-        self.app = subprocess.Popen([*self.wrapper, self.executable, *self.arguments],
-                                    env=self.program_env(), stdin=subprocess.DEVNULL)
+        stderr = open(self.stderr_path, "ab") if self.stderr_path else None
+        try:
+            self.app = subprocess.Popen([*self.wrapper, self.executable, *self.arguments],
+                                        env=self.program_env(), stdin=subprocess.DEVNULL,
+                                        stderr=stderr)
+        finally:
+            if stderr:
+                stderr.close()
         self._atspi = None
+
+    def program_stderr(self):
+        """What the program has written to standard error (keep_stderr)."""
+        with open(self.stderr_path, encoding="utf-8") as text:
+            return text.read()
 
     def restart_program(self):
         """Ends the program and starts it afresh on the same display."""

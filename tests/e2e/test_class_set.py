@@ -4,10 +4,12 @@ the task sheets and then the matching solution sheets, each on a page of its
 own and numbered in its heading, laid out as the printed sheets are (pages
 break between rows). The solutions are recomputed here from the tasks the
 task sheets show. Bad arguments and unwritable files: exit code 1, one
-German line, and no file left behind."""
+German line, and no file left behind; a device, a pipe or a folder at the
+file's place is refused and stays as it was."""
 
 import os
 import re
+import stat
 import subprocess
 import tempfile
 
@@ -112,12 +114,58 @@ def refusals(executable, folder):
               os.path.join(folder, "fehlt", "k.pdf")], "Ordner"),
             (["--klassensatz", "3", "--blatt", "einreihig", "--pdf", folder], "Ordner"),
             (["--klassensatz", "3", "--blatt", "einreihig", "--pdf", "/proc/klasse.pdf"],
-             "/proc/klasse.pdf")):
+             "/proc/klasse.pdf"),
+            (["--klassensatz", "3", "--klassensatz", "5", "--blatt", "einreihig", "--pdf", path],
+             "--klassensatz ist mehr als einmal"),
+            (["--klassensatz", "3", "--blatt", "einreihig", "--pdf", path, "--pdf", path + "2"],
+             "--pdf ist mehr als einmal")):
         code, err = program(executable, *args)
         check(code == 1, f"{args} ended with {code}")
         check(len(err.splitlines()) == 1 and words in err
               and err.startswith("schriftliche-multiplikation: "), f"{args} told {err!r}")
     check(os.listdir(folder) == [], f"files were left behind: {os.listdir(folder)}")
+
+
+def null_like_device(folder):
+    """A device that takes what is written and keeps nothing, as /dev/null:
+    made in the test's folder as root; otherwise /dev/null itself, which a
+    user cannot replace even if the program tried to."""
+    path = os.path.join(folder, "null")
+    if os.geteuid() == 0:
+        os.mknod(path, 0o666 | stat.S_IFCHR, os.stat("/dev/null").st_rdev)
+        return path
+    return "/dev/null"
+
+
+def non_regular_targets(executable, folder):
+    """Whatever is at --pdf's place and is not a regular file is left as it is."""
+    pipe = os.path.join(folder, "pipe")
+    os.mkfifo(pipe)
+    inner = os.path.join(folder, "ordner")
+    os.mkdir(inner)
+    for path, words in ((null_like_device(folder), "keine gewöhnliche Datei"),
+                        (pipe, "keine gewöhnliche Datei"), (inner, "ist ein Ordner")):
+        before = os.lstat(path)
+        code, err = program(executable, "--klassensatz", "1", "--blatt", "einreihig",
+                            "--pdf", path)
+        after = os.lstat(path)
+        check(code == 1 and len(err.splitlines()) == 1 and words in err and path in err,
+              f"--pdf {path} ended with {code}: {err!r}")
+        check((stat.S_IFMT(after.st_mode), after.st_ino, after.st_rdev)
+              == (stat.S_IFMT(before.st_mode), before.st_ino, before.st_rdev),
+              f"{path} was replaced")
+    check(os.listdir(inner) == [], f"files were left in the folder: {os.listdir(inner)}")
+    leftovers = set(os.listdir(folder)) - {"pipe", "ordner", "null"}
+    check(not leftovers, f"files were left behind: {sorted(leftovers)}")
+
+
+def zoom_beside(executable, folder):
+    """--zoom beside a class set has no window to enlarge: it is accepted."""
+    path = os.path.join(folder, "zoom.pdf")
+    code, err = program(executable, "--zoom", "2", "--klassensatz", "1", "--blatt", "einreihig",
+                        "--pdf", path)
+    check(code == 0 and not err and os.path.isfile(path),
+          f"--zoom 2 beside a class set ended with {code}: {err!r}")
 
 
 def test(executable):
@@ -129,6 +177,9 @@ def test(executable):
         two_row_sets(executable, folder)
     with tempfile.TemporaryDirectory(prefix="sm-class-set-") as folder:
         refusals(executable, folder)
+    with tempfile.TemporaryDirectory(prefix="sm-class-set-") as folder:
+        non_regular_targets(executable, folder)
+        zoom_beside(executable, folder)
 
 
 if __name__ == "__main__":
