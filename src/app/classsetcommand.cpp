@@ -1,9 +1,8 @@
 #include "classsetcommand.h"
 
-#include "classset.h"
+#include "classsetfile.h"
 #include "classsetoptions.h"
 #include "qttexts.h"
-#include "sheetpdf.h"
 #include "systemclock.h"
 #include "systemrandom.h"
 
@@ -14,11 +13,6 @@
 namespace classsetcommand {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClassSet", text);
-}
 
 // A class set answers with one line at most: Qt's notes about the missing
 // desktop session (no runtime folder, no display) are not the teacher's business.
@@ -51,12 +45,8 @@ int run(int argc, char *argv[])
 
     SystemRandom random;
     SystemClock clock;
-    const QList<QStringList> sheets = classset::buildSheets(*request->kind, random, clock,
-                                                            request->staircase, request->count);
-    const QByteArray pdf = sheetpdf::render(classset::document(*request->kind, sheets),
-                                            sheetpdf::standardLayout());
-    if (const QString written = sheetpdf::writeFile(pdf, request->fileName); !written.isEmpty())
-        return fail(tr("Der Klassensatz wurde nicht geschrieben: %1").arg(written));
+    if (const QString problem = classsetfile::write(*request, random, clock); !problem.isEmpty())
+        return fail(problem);
     return 0;
 }
 

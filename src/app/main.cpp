@@ -1,5 +1,7 @@
 #include "application.h"
 #include "classsetcommand.h"
+#include "classsetfile.h"
+#include "classsetform.h"
 #include "classsetoptions.h"
 #include "commandline.h"
 #include "pictures.h"
@@ -8,6 +10,7 @@
 #include "qtprinter.h"
 #include "qttexts.h"
 #include "screenprobe.h"
+#include "services.h"
 #include "startupguard.h"
 #include "systemclock.h"
 #include "systemrandom.h"
@@ -18,6 +21,23 @@
 
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// The teacher's class set in a window of its own, instead of the trainer's
+// windows; the program ends with it.
+int runClassSetWindow(Services services)
+{
+    ClassSetForm form(services.dialogs, [services](const classsetoptions::Request &request) {
+        return classsetfile::write(request, services.random, services.clock);
+    });
+    QObject::connect(&form, &ClassSetForm::finished, &form, [] { QCoreApplication::quit(); },
+                     Qt::QueuedConnection);
+    form.start();
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,7 +51,8 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (classsetoptions::mode(arguments) != classsetoptions::Mode::None)
+    const classsetoptions::Mode mode = classsetoptions::mode(arguments);
+    if (mode == classsetoptions::Mode::Command)
         return classsetcommand::run(argc, argv);
 
     const commandline::ZoomStart zoom = commandline::applyZoom(
@@ -51,7 +72,8 @@ int main(int argc, char *argv[])
     // titles are meant to read exactly as the windows' captions.
     commandline::describeProgram();
     const auto translator = installGermanQtTexts();
-    if (const QString rejection = commandline::rejectionOf(QApplication::arguments());
+    if (const QString rejection = commandline::rejectionOf(
+            classsetoptions::withoutWindowRequest(QApplication::arguments()));
         !rejection.isEmpty()) {
         std::fprintf(stderr, "schriftliche-multiplikation: %s\n%s\n", qPrintable(rejection),
                      qPrintable(QCoreApplication::translate(
@@ -69,6 +91,8 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SystemRandom random;
     SystemClock clock;
+    if (mode == classsetoptions::Mode::Window)
+        return runClassSetWindow({dialogs, random, clock});
     QtPrinter printer;
     QtClipboard clipboard;
     Application trainer({dialogs, random, clock}, {printer, clipboard});

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-enum class DialogButtons { Ok, YesNo };
+// OpenClose: "Öffnen" and "Schließen", after a file has been written.
+enum class DialogButtons { Ok, YesNo, OpenClose };
 enum class DialogIcon { None, Question, Critical };
-enum class DialogAnswer { Ok, Yes, No };
+enum class DialogAnswer { Ok, Yes, No, Open, Close };
 enum class InputEcho { Normal, Hidden };
 
 struct MessageRequest

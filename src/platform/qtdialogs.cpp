@@ -16,6 +16,11 @@
 
 namespace {
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QtDialogs", text);
+}
+
 QMessageBox::Icon toQtIcon(DialogIcon icon)
 {
     switch (icon) {
@@ -102,16 +107,21 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     QMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    if (request.buttons == DialogButtons::YesNo) {
-        QPushButton *yes = box.addButton(QMessageBox::tr("&Ja"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QMessageBox::tr("&Nein"), QMessageBox::NoRole);
-        yes->setObjectName(QStringLiteral("yes"));
-        no->setObjectName(QStringLiteral("no"));
-        box.setDefaultButton(request.defaultAnswer == DialogAnswer::Yes ? yes : no);
+    if (request.buttons != DialogButtons::Ok) {
+        const bool open = request.buttons == DialogButtons::OpenClose;
+        const DialogAnswer accept = open ? DialogAnswer::Open : DialogAnswer::Yes;
+        const DialogAnswer decline = open ? DialogAnswer::Close : DialogAnswer::No;
+        QPushButton *yes = box.addButton(open ? tr("&Öffnen") : QMessageBox::tr("&Ja"),
+                                         QMessageBox::YesRole);
+        QPushButton *no = box.addButton(open ? tr("&Schließen") : QMessageBox::tr("&Nein"),
+                                        QMessageBox::NoRole);
+        yes->setObjectName(open ? QStringLiteral("open") : QStringLiteral("yes"));
+        no->setObjectName(open ? QStringLiteral("close") : QStringLiteral("no"));
+        box.setDefaultButton(request.defaultAnswer == accept ? yes : no);
         box.setEscapeButton(no);
         placeInLowerPart(box, parent);
         runBox(box, parent);
-        return box.clickedButton() == yes ? DialogAnswer::Yes : DialogAnswer::No;
+        return box.clickedButton() == yes ? accept : decline;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     ok->setObjectName(QStringLiteral("ok"));

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 
 namespace {
 
@@ -105,6 +107,13 @@ QWidget *createTextWidget(QWidget *parent, const ControlSpec &row)
         bar->setPageStep(1);
         return bar;
     }
+    case ControlKind::SpinBox: {
+        auto *box = new QSpinBox(parent);
+        box->setRange(row.range.minimum, row.range.maximum);
+        box->setValue(row.range.value);
+        return box;
+    }
+    case ControlKind::RadioButton: return new QRadioButton(text, parent);
     case ControlKind::AnswerCell: {
         auto *cell = new AnswerCell(parent);
         cell->setText(text);

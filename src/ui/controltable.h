@@ -20,6 +20,8 @@ enum class ControlKind {
     DigitKey,
     ListBox,
     HScrollBar, // horizontal scroll bar over a range of whole numbers
+    SpinBox,    // a whole number typed or stepped within a range
+    RadioButton, // one of the radio buttons beside it, all in the same parent
 };
 
 namespace colour {
@@ -59,7 +61,7 @@ struct TwipsRect
     int height = 0;
 };
 
-// A scroll bar's smallest and largest value and its value at start.
+// A scroll bar's or spin box's smallest and largest value and its value at start.
 struct ScrollRange
 {
     int minimum = 0;
@@ -77,5 +79,5 @@ struct ControlSpec
     const char *parent = nullptr; // the picture box that holds the control
     const char *icon = nullptr;   // resource name of a picture's image
     bool visible = true;
-    ScrollRange range; // scroll bars only
+    ScrollRange range; // scroll bars and spin boxes only
 };

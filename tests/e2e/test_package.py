@@ -4,7 +4,9 @@ tree, clean for lintian, holding exactly the program, its menu entry,
 metainfo, icons and documents, depending on what it loads, and, unpacked into
 a private root, started the way the menu entry starts it: the start menu
 comes up with the package's window icon; the entry's action for the
-projector starts it twice as large."""
+projector starts it twice as large; its action for teachers opens the
+window "Klassensatz", where a class set is chosen and saved by keys alone
+and read over AT-SPI."""
 
 import configparser
 import os
@@ -12,7 +14,9 @@ import shutil
 import subprocess
 import tempfile
 
-from e2elib import MENU_TITLE, Session, check, failure_screenshot, run, step_limit
+from e2elib import MENU_TITLE, Session, check, failure_screenshot, run, step_limit, wait_for
+from keyboardlib import KeyboardPupil
+from sheetlib import pdf_pages
 
 APP_ID = "io.github.team_schriftliche_multiplikation.trainer"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -74,18 +78,21 @@ def check_dependencies(deb):
 
 
 def menu_entry_commands(root):
-    """The commands of the menu entry and of its projector action, with the
-    program as a desktop would find it on PATH."""
+    """The commands of the menu entry, of its projector action and of its
+    class-set action, with the program as a desktop would find it on PATH."""
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
     entry.read(os.path.join(root, f"usr/share/applications/{APP_ID}.desktop"), encoding="utf-8")
     desktop = entry["Desktop Entry"]
     check(desktop["Icon"] == APP_ID, f"the menu entry's icon is {desktop['Icon']}")
-    check(desktop["Actions"] == "beamer;", f"the menu entry's actions are {desktop['Actions']}")
-    action = entry["Desktop Action beamer"]
-    check(action["Name"] == "Große Ansicht (Beamer)", f"the action is named {action['Name']}")
+    check(desktop["Actions"] == "beamer;klassensatz;",
+          f"the menu entry's actions are {desktop['Actions']}")
+    actions = [entry["Desktop Action beamer"], entry["Desktop Action klassensatz"]]
+    names = [action["Name"] for action in actions]
+    check(names == ["Große Ansicht (Beamer)", "Klassensatz erstellen …"],
+          f"the actions are named {names}")
     commands = []
-    for section in (desktop, action):
+    for section in (desktop, *actions):
         program, *arguments = section["Exec"].split()
         found = shutil.which(program, path=os.path.join(root, "usr/bin"))
         check(found is not None, f"the menu entry starts '{section['Exec']}', not in usr/bin")
@@ -108,6 +115,55 @@ def start_from_menu_entry(command, size):
             raise
 
 
+def choose_by_keys(session, pupil, path):
+    """3 sheets, dreireihig, saved under the name typed into the save dialog;
+    the box that follows is heard whole."""
+    pupil.wait_window("Klassensatz")
+    pupil.wait_focus("Anzahl der Blätter")
+    pupil.press("ctrl+a", "3", "Tab")
+    pupil.wait_focus("einreihig")
+    pupil.press("Down", "Down")
+    pupil.wait_focus("dreireihig")
+    pupil.tab_to("Speichern …")
+    pupil.press("space")
+    pupil.wait_window("Klassensatz speichern", role="dialog")
+    pupil.press("ctrl+a")
+    session.xdo("type", "--delay", 20, path)
+    pupil.press("Return")
+    texts = pupil.answer("Klassensatz", key="Escape")
+    heard = " ".join(texts)
+    check("Der Klassensatz ist gespeichert in" in heard and path in heard
+          and "3 Rechenblätter, danach ihre Lösungsblätter." in heard,
+          f"the box after saving reads {texts}")
+    pupil.wait_window("Klassensatz")
+    pupil.press("Escape")
+
+
+def class_set_from_menu_entry(command, tmp):
+    """The teachers' action: the window, a class set chosen and saved by keys,
+    the program ended with Esc; a PDF of 12 pages whose headings number the
+    sheets 1 to 3, and nothing stored in the user's home."""
+    program, *arguments = command
+    home = os.path.join(tmp, "home")
+    os.mkdir(home)
+    path = os.path.join(tmp, "klasse 3b.pdf")
+    with Session(program, arguments=arguments, env={"HOME": home}) as session:
+        try:
+            choose_by_keys(session, KeyboardPupil(session), path)
+            check(session.wait_exit() == 0, "the program did not exit with code 0")
+        except Exception:
+            failure_screenshot(session)
+            raise
+    pages = pdf_pages(path)
+    check(len(pages) == 12, f"the class set has {len(pages)} pages")
+    headings = [line.strip() for page in pages for line in page if "Multiplikation (" in line]
+    check(headings == [f"Dreireihige Multiplikation ({kind} {n})"
+                       for kind in ("Rechenblatt", "Lösungsblatt") for n in (1, 2, 3)],
+          f"the headings are {headings}")
+    stored = [os.path.join(d, f) for d, _, files in os.walk(home) for f in files]
+    check(not any(f.endswith("QtProject.conf") for f in stored), f"the home holds {stored}")
+
+
 def body(build_dir):
     tmp = tempfile.mkdtemp(prefix="sm-package-")
     try:
@@ -118,11 +174,12 @@ def body(build_dir):
         check_dependencies(deb)
         root = os.path.join(tmp, "root")
         command("dpkg-deb", "-x", deb, root)
-        entry, projector = menu_entry_commands(root)
+        entry, projector, class_set = menu_entry_commands(root)
         start_from_menu_entry(entry, (420, 447))
         start_from_menu_entry(projector, (840, 894))
+        class_set_from_menu_entry(class_set, tmp)
         print(f"{os.path.basename(deb)}: lintian clean, {len(EXPECTED_FILES)} files, "
-              "started from its menu entry and its projector action")
+              "started from its menu entry and its two actions")
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
 

@@ -7,7 +7,12 @@ DialogAnswer ScriptedDialogs::message(const MessageRequest &request)
         whileShown(request);
     if (!answers.isEmpty())
         return answers.takeFirst();
-    return request.buttons == DialogButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
+    switch (request.buttons) {
+    case DialogButtons::YesNo: return DialogAnswer::No;
+    case DialogButtons::OpenClose: return DialogAnswer::Close;
+    case DialogButtons::Ok: break;
+    }
+    return DialogAnswer::Ok;
 }
 
 QString ScriptedDialogs::input(const QString &title, const QString &prompt, const QString &,

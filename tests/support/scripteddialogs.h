@@ -24,7 +24,7 @@ public:
     QString saveFileName(const QString &title, const QString &suggestedName,
                          const QString &filter) override;
 
-    // Answers used in order; when none is left, Ok / No / an empty text (Cancel).
+    // Answers used in order; when none is left, Ok / No / Close / an empty text (Cancel).
     QList<DialogAnswer> answers;
     QStringList inputs;
     // Paths chosen in save dialogs, in order; when none is left, Cancel.

@@ -4,6 +4,7 @@
 // and captions.
 // For the two- and three-row forms, what differs between them.
 
+#include "commandline.h"
 #include "infoform.h"
 #include "memoryform.h"
 #include "multirowform.h"
@@ -375,6 +376,9 @@ private Q_SLOTS:
         QCOMPARE(window->size(), clientSize);
         QCOMPARE(window->minimumSize(), clientSize);
         QCOMPARE(window->maximumSize(), clientSize);
+        // The larger view is bounded by the largest window before any exists.
+        QVERIFY(clientSize.width() <= commandline::kLargestWindow.width()
+                && clientSize.height() <= commandline::kLargestWindow.height());
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->palette().color(QPalette::Window), QColor(kLight));
         QVERIFY(window->autoFillBackground());
