@@ -38,7 +38,9 @@ void addOptions(QCommandLineParser &parser)
                       tr("Schreibt einen Klassensatz ohne Fenster: N verschiedene Rechenblätter "
                          "(1 bis 100), dann ihre N Lösungsblätter, in eine PDF-Datei. Beispiel: "
                          "schriftliche-multiplikation --klassensatz 28 --blatt zweireihig --treppe "
-                         "--pdf klasse-3b.pdf"),
+                         "--pdf klasse-3b.pdf. Allein, ohne N, öffnet --klassensatz das Fenster "
+                         "„Klassensatz“, in dem sich dasselbe wählen und speichern lässt (im Menü: "
+                         "„Klassensatz erstellen …“)."),
                       QStringLiteral("N")});
     parser.addOption({kForm, tr("Das Blatt des Klassensatzes: einreihig, zweireihig oder dreireihig."),
                       tr("Blatt")});

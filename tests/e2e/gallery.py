@@ -4,7 +4,8 @@ menu of a freshly started program. The screenshot script and the scaling test
 go through all of them, so a new window (or a new state of one) is one entry
 in WINDOWS.
 
-Windows are reached with clicks placed by twips and found by their titles,
+Windows are reached with clicks placed by twips and found by their titles
+(the teachers' class-set window by the program's own option),
 and taken once their picture stands still. A way that has to read the screen
 first (points before a reward) may use the helpers of e2elib, which work on a
 scaled screen as well."""
@@ -91,6 +92,24 @@ def _reward_game(title, earn, ticks=False):
     return reach
 
 
+CLASS_SET_TITLE = "Klassensatz"
+
+
+def _class_set(session):
+    """The teachers' window, which the program shows instead of the start
+    menu when started as the menu entry's action "Klassensatz erstellen …"
+    starts it."""
+    arguments = session.arguments
+    session.arguments = [*arguments, "--klassensatz"]
+    try:
+        session.restart_program()
+    finally:
+        session.arguments = arguments
+    window = session.wait_window(CLASS_SET_TITLE)
+    settled(session, window)
+    return window
+
+
 WINDOWS = [
     Shot("start-menu.png", _menu),
     Shot("one-row.png", _from_menu("einreihig", ONE_ROW_TITLE)),
@@ -104,4 +123,5 @@ WINDOWS = [
                                           lambda pupil: pupil.earn_on_one_cell(50), ticks=True)),
     Shot("memory.png", _reward_game(MEMORY_TITLE, lambda pupil: pupil.solve_until(18))),
     Shot("info.png", _from_menu("Info", INFO_TITLE)),
+    Shot("class-set.png", _class_set),
 ]

@@ -51,6 +51,8 @@ TAB_CHAINS = {
     "number-catch.png": ["ENDE", "Tempo", r"Fange die \d[:.].*"],
     "memory.png": ["ENDE", "Hilfe"] + [rf"Karte {k}: verdeckt" for k in range(1, 19)],
     "info.png": ["Druckmodus deaktivieren", "Okay"],
+    # "Treppe" is out of reach for the one-row sheet chosen at the start.
+    "class-set.png": ["Anzahl der Blätter", "einreihig", "Speichern …", "Schließen"],
 }
 VAGUE_ROLES = {"", "unknown", "invalid", "filler", "redundant object"}
 
