@@ -56,16 +56,16 @@ QString ClassSetChoice::suggestedFileName() const
     return tr("Klassensatz %1%2 %3.pdf").arg(classsetoptions::sheetWord(*m_kind), layout, sheets);
 }
 
-bool ClassSetChoice::save()
+void ClassSetChoice::save()
 {
     const QString title = tr("Klassensatz");
     const QString fileName = m_dialogs.saveFileName(tr("Klassensatz speichern"), suggestedFileName(),
                                                     tr("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty())
-        return false;
+        return;
     if (const QString problem = m_write(request(fileName)); !problem.isEmpty()) {
         m_dialogs.message({title, problem, DialogButtons::Ok, DialogIcon::Critical, DialogAnswer::Ok});
-        return false;
+        return;
     }
     const QString contents = m_count == 1
                                  ? tr("Ein Rechenblatt, danach sein Lösungsblatt.")
@@ -76,5 +76,4 @@ bool ClassSetChoice::save()
                            DialogAnswer::Open})
         == DialogAnswer::Open)
         m_open(fileName);
-    return true;
 }

@@ -40,8 +40,8 @@ public:
     QString suggestedFileName() const;
 
     // Asks where to save, writes, and tells how it went. A file that cannot
-    // be written is told and the choices stay; returns whether a file was written.
-    bool save();
+    // be written is told and the choices stay.
+    void save();
 
 private:
     Dialogs &m_dialogs;
