@@ -186,9 +186,10 @@ void ExerciseForm::nameDots(std::initializer_list<const char *> dots)
 
 void ExerciseForm::showModel()
 {
+    QWidget *focused = focusWidget();
     for (const auto &show : m_bindings)
         show();
-    refreshReach();
+    refreshReach(focused);
 }
 
 void ExerciseForm::onActivated()
