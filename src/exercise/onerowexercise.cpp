@@ -1,5 +1,6 @@
 #include "onerowexercise.h"
 
+#include "longmultiplication.h"
 #include "random.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ OneRowExercise::OneRowExercise(Services services, QObject *parent)
 
 int OneRowExercise::Draw::multiplicand() const
 {
-    return 1000 * digits[0] + 100 * digits[1] + 10 * digits[2] + digits[3];
+    return int(LongMultiplication::number(digits));
 }
 
 OneRowExercise::Draw OneRowExercise::drawTask()
@@ -53,7 +54,7 @@ OneRowExercise::Draw OneRowExercise::drawTask()
 
 void OneRowExercise::fillLists(int multiplicand, int multiplier)
 {
-    const qint64 product = qint64(multiplicand) * multiplier;
+    const qint64 product = LongMultiplication(multiplicand, {multiplier}).product();
     m_list1 = {r7(multiplicand), r7(multiplier), r7(100 * product)};
     m_list2 = {r7(product), r7(10 * product), r7(100 * product)};
 }
