@@ -19,6 +19,7 @@ Application::Application(Services services, Devices devices, QObject *parent)
     : QObject(parent)
     , m_services(services)
     , m_devices(devices)
+    , m_printMode(services.dialogs)
     , m_quit([] { QCoreApplication::quit(); })
 {
 }
@@ -139,24 +140,19 @@ InfoForm *Application::infoWindow() const
     return m_info;
 }
 
-InfoForm *Application::ensureInfo()
+InfoForm *Application::infoForm()
 {
     if (!m_info) {
-        m_info = new InfoForm(m_services.dialogs);
+        m_info = new InfoForm(m_printMode);
         // The close box discards the window: the next one starts locked again.
         m_info->setAttribute(Qt::WA_DeleteOnClose);
     }
     return m_info;
 }
 
-bool Application::printLocked()
-{
-    return ensureInfo()->printLocked();
-}
-
 void Application::showInfo()
 {
-    InfoForm *info = ensureInfo();
+    InfoForm *info = infoForm();
     info->show();
     info->raise();
     info->activateWindow();

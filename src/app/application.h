@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices.h"
+#include "printmode.h"
 #include "services.h"
 
 #include <QObject>
@@ -41,8 +42,10 @@ public:
     MemoryForm *memoryGame();
     // Nullptr while the info window does not exist.
     InfoForm *infoWindow() const;
-    // The print-mode setting; creates the info window hidden if need be.
-    bool printLocked();
+    // The info window, created hidden on first use.
+    InfoForm *infoForm();
+    // Whether printing needs the teacher's password; the info window shows it.
+    bool printLocked() const { return m_printMode.locked(); }
 
     // Ends the program; tests replace it.
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -55,7 +58,6 @@ public:
 private:
     void startNumberCatch(ExerciseForm *form);
     void showInfo();
-    InfoForm *ensureInfo();
     void exitWithQuestion();
     void switchTo(QWidget *from, QWidget *to);
     // Every exercise form returns to the start menu with "Ende".
@@ -67,6 +69,7 @@ private:
 
     Services m_services;
     Devices m_devices;
+    PrintMode m_printMode;
     std::function<void()> m_quit;
     StartMenuForm *m_menu = nullptr;
     OneRowForm *m_oneRow = nullptr;

@@ -1,5 +1,7 @@
 #include "infoform.h"
 
+#include "printmode.h"
+#include "programinfo.h"
 #include "qtdialogs.h"
 #include "requestcheckbox.h"
 
@@ -31,21 +33,21 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-InfoForm::InfoForm(Dialogs &dialogs, QWidget *parent)
+InfoForm::InfoForm(PrintMode &printMode, QWidget *parent)
     : FormBase(QStringLiteral("KVOLABEL"), tr("Programm-Info"), 3510, 4005, colour::kWindow, parent)
-    , m_info(dialogs)
+    , m_printMode(printMode)
 {
     buildControls(kControls);
     const Controls &c = controls();
-    auto *printMode = c.get<RequestCheckBox>(QStringLiteral("Kontroll1"));
-    printMode->setChecked(true);
+    auto *checkBox = c.get<RequestCheckBox>(QStringLiteral("Kontroll1"));
+    checkBox->setChecked(printMode.locked());
     // A dark tick on a white box reads better than the label's white on violet.
-    QPalette indicator = printMode->palette();
+    QPalette indicator = checkBox->palette();
     indicator.setColor(QPalette::Base, Qt::white);
     indicator.setColor(QPalette::Text, Qt::black);
-    printMode->setPalette(indicator);
+    checkBox->setPalette(indicator);
     // The box stays ticked while the password is asked; only a right one unticks it.
-    connect(printMode, &RequestCheckBox::changeRequested, this, &InfoForm::printModeRequested);
+    connect(checkBox, &RequestCheckBox::changeRequested, this, &InfoForm::printModeRequested);
     onClick("Bezeichnung1", [this] { leave(); });
     onClick("Bild1", [this] { leave(); });
     // The picture does what "O k a y" does: one stop for Tab is enough.
@@ -84,11 +86,17 @@ bool InfoForm::returnPressed()
     return true;
 }
 
+bool InfoForm::closeRequested()
+{
+    m_printMode.lock();
+    return true;
+}
+
 void InfoForm::printModeRequested(bool locked)
 {
     if (locked)
-        m_info.lock();
+        m_printMode.lock();
     else
-        m_info.requestUnlock();
-    controls().get<QCheckBox>(QStringLiteral("Kontroll1"))->setChecked(m_info.printLocked());
+        m_printMode.requestUnlock(windowTitle());
+    controls().get<QCheckBox>(QStringLiteral("Kontroll1"))->setChecked(m_printMode.locked());
 }

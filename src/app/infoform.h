@@ -1,20 +1,22 @@
 #pragma once
 
 #include "formbase.h"
-#include "programinfo.h"
 
-// KVOLABEL: the program-info window with the print-mode check box.
+class PrintMode;
+
+// KVOLABEL: the program-info window with the print-mode check box, which
+// shows the program's print mode and asks to change it.
 class InfoForm : public FormBase
 {
     Q_OBJECT
 
 public:
-    explicit InfoForm(Dialogs &dialogs, QWidget *parent = nullptr);
-
-    bool printLocked() const { return m_info.printLocked(); }
+    explicit InfoForm(PrintMode &printMode, QWidget *parent = nullptr);
 
 protected:
     void onActivated() override;
+    // The close box discards the window, and printing is locked again.
+    bool closeRequested() override;
     // Esc and Return do what "O k a y" does.
     void escapePressed() override;
     bool returnPressed() override;
@@ -25,5 +27,5 @@ private:
     void leave();
     void printModeRequested(bool locked);
 
-    ProgramInfo m_info;
+    PrintMode &m_printMode;
 };

@@ -1,7 +1,5 @@
 #include "programinfo.h"
 
-#include "printlock.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -10,11 +8,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("ProgramInfo", text);
 }
 } // namespace
-
-ProgramInfo::ProgramInfo(Dialogs &dialogs)
-    : m_dialogs(dialogs)
-{
-}
 
 QString ProgramInfo::aboutText()
 {
@@ -34,9 +27,3 @@ QString ProgramInfo::footerText()
     return tr("© 2026 Team Schriftliche Multiplikation");
 }
 
-bool ProgramInfo::requestUnlock()
-{
-    if (printlock::askPassword(m_dialogs, tr("Programm-Info")))
-        m_locked = false;
-    return !m_locked;
-}

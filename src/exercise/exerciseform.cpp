@@ -20,7 +20,6 @@ constexpr Look kSideBar{.foreground = kBlack, .background = kPanel};
 constexpr Look kKey{.points = 12, .bold = true};
 constexpr Look kRule{.foreground = kBlack};
 constexpr Look kWhiteRule{.foreground = kWhite};
-constexpr Look kSheetButton{.points = 9.75, .bold = true};
 
 std::vector<ControlSpec> backgroundControls()
 {
@@ -55,20 +54,12 @@ std::vector<ControlSpec> foregroundControls(ExerciseForm::FrameNames names)
                                .background = kBlack, .centred = true};
     constexpr Look memory{.points = 13.5, .bold = true, .foreground = kSilver,
                           .background = kBlack, .centred = true};
-    constexpr Look sheet{.points = 9.75, .bold = true, .foreground = kYellow, .background = kPanel,
-                         .fixedPitch = true};
     const char *reward = QT_TRANSLATE_NOOP("Controls", "Du hast eine Belohnung, klicke hier . . .");
     return {
         {names.memoryLabel, ControlKind::ClickLabel, {960, names.rewardLabelTop, 5895, 375}, reward,
          memory, nullptr, nullptr, false},
         {names.numberCatchLabel, ControlKind::ClickLabel, {960, names.rewardLabelTop, 5895, 375},
          reward, numberCatch, nullptr, nullptr, false},
-        {"Liste5", ControlKind::ListBox, {8040, 720, 5895, 4590}, "", sheet},
-        {"Bild3", ControlKind::Picture, {8040, 0, 5895, 615}, "", {.background = kWindow}},
-        {"Befehl16", ControlKind::Button, {0, 120, 1095, 495}, "Abbruch", kSheetButton, "Bild3"},
-        {"Befehl17", ControlKind::Button, {1080, 120, 1815, 495}, "Aufgaben drucken", kSheetButton, "Bild3"},
-        {"Befehl18", ControlKind::Button, {2880, 120, 1815, 495}, "Lösungen drucken", kSheetButton, "Bild3"},
-        {"Befehl19", ControlKind::Button, {4680, 120, 1215, 495}, "Kopieren", kSheetButton, "Bild3"},
     };
 }
 
@@ -85,6 +76,7 @@ void ExerciseForm::buildFrame(std::span<const ControlSpec> taskControls, FrameNa
     buildControls(backgroundControls());
     buildControls(taskControls);
     buildControls(foregroundControls(names));
+    buildControls(WorksheetPanel::controlRows());
     m_names = names;
 }
 
@@ -124,7 +116,6 @@ void ExerciseForm::describeFrame(ExerciseModel *model)
     c.widget(QString::fromLatin1(m_names.numberCatchLabel))->setAccessibleDescription(tr("Zahlfange"));
     c.widget(QString::fromLatin1(m_names.memoryLabel))->setAccessibleDescription(tr("Memory"));
     c.widget(QStringLiteral("Bild6"))->setAccessibleName(tr("Lückenaufgabe"));
-    c.widget(QStringLiteral("Liste5"))->setAccessibleName(tr("Arbeitsblatt"));
     for (QWidget *readOut : {points, errors, marker})
         setKeyboardReach(readOut, Qt::TabFocus);
     // Tab runs through the top row, the task, the reward labels and the
@@ -186,9 +177,10 @@ void ExerciseForm::nameDots(std::initializer_list<const char *> dots)
 
 void ExerciseForm::showModel()
 {
+    QWidget *focused = focusWidget();
     for (const auto &show : m_bindings)
         show();
-    refreshReach();
+    refreshReach(focused);
 }
 
 void ExerciseForm::onActivated()

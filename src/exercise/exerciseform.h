@@ -41,8 +41,8 @@ Q_SIGNALS:
 
 protected:
     // Builds the frame around the form's own table, which holds the top row of
-    // buttons, the task area and the gap panel; the reward labels and the
-    // worksheet panel lie on top of them.
+    // buttons with "Blatt", the task area and the gap panel; the reward
+    // labels and the worksheet panel's own rows lie on top of them.
     void buildFrame(std::span<const ControlSpec> taskControls, FrameNames names);
     void attachModel(ExerciseModel *model);
 

@@ -1,5 +1,6 @@
 #include "multirowexercise.h"
 
+#include "longmultiplication.h"
 #include "random.h"
 
 #include <algorithm>
@@ -109,21 +110,18 @@ void MultiRowExercise::drawInto(Written &written)
 
 void MultiRowExercise::fillSolutions(const Written &written)
 {
-    qint64 multiplicand = 0;
-    for (const Cell &digit : written.multiplicand)
-        multiplicand = 10 * multiplicand + value(digit.text);
-    qint64 sum = 0;
-    qint64 placeValue = 1;
-    for (int i = 1; i < m_rules.multiplierDigits; ++i)
-        placeValue *= 10;
+    const auto digitsOf = [](const auto &cells) {
+        std::vector<int> digits;
+        for (const Cell &digit : cells)
+            digits.push_back(value(digit.text));
+        return digits;
+    };
+    const LongMultiplication task(LongMultiplication::number(digitsOf(written.multiplicand)),
+                                  digitsOf(written.multiplier));
     m_solutions.clear();
-    for (const Cell &digit : written.multiplier) {
-        const qint64 partial = multiplicand * value(digit.text) * placeValue;
-        m_solutions.append(QString::number(partial));
-        sum += partial;
-        placeValue /= 10;
-    }
-    m_solutions.append(QString::number(sum));
+    for (int row = 0; row < task.rows(); ++row)
+        m_solutions.append(QString::number(task.partialProduct(row)));
+    m_solutions.append(QString::number(task.product()));
 }
 
 void MultiRowExercise::drawTask(Written &written)

@@ -1,8 +1,7 @@
 #include "onerowexercise.h"
 
+#include "longmultiplication.h"
 #include "random.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -38,7 +37,7 @@ OneRowExercise::OneRowExercise(Services services, QObject *parent)
 
 int OneRowExercise::Draw::multiplicand() const
 {
-    return 1000 * digits[0] + 100 * digits[1] + 10 * digits[2] + digits[3];
+    return int(LongMultiplication::number(digits));
 }
 
 OneRowExercise::Draw OneRowExercise::drawTask()
@@ -55,14 +54,14 @@ OneRowExercise::Draw OneRowExercise::drawTask()
 
 void OneRowExercise::fillLists(int multiplicand, int multiplier)
 {
-    const qint64 product = qint64(multiplicand) * multiplier;
+    const qint64 product = LongMultiplication(multiplicand, {multiplier}).product();
     m_list1 = {r7(multiplicand), r7(multiplier), r7(100 * product)};
     m_list2 = {r7(product), r7(10 * product), r7(100 * product)};
 }
 
-QString OneRowExercise::plainKind() const
+QString OneRowExercise::modeLabel() const
 {
-    return m_modeLabel.right(1);
+    return (m_gapLetter ? QStringLiteral("L") : QString()) + multiplierkind::letter(m_kind);
 }
 
 void OneRowExercise::resetPlainCells()
@@ -95,25 +94,22 @@ void OneRowExercise::newPlainTask()
         fillLists(draw.multiplicand(), draw.multiplier);
 
     m_plain.product[0].visible = draw.multiplicand() * draw.multiplier > 9999;
-    // Mode letters are checked as they stand: only "Z" and "H" show zero columns.
-    const bool tens = m_modeLabel == QLatin1String("Z") || m_modeLabel == QLatin1String("H");
-    const bool hundreds = m_modeLabel == QLatin1String("H");
+    // The mode label is read as it stands: only "Z" and "H" show zero
+    // columns, "LZ" and "LH" do not.
+    const int zeros = m_gapLetter ? 0 : multiplierkind::zeros(m_kind);
+    const bool tens = zeros >= 1;
+    const bool hundreds = zeros == 2;
     m_plain.multiplierZeros[0].visible = m_plain.productZeros[0].visible = tens;
     m_plain.multiplierZeros[1].visible = m_plain.productZeros[1].visible = hundreds;
     Q_EMIT changed();
 }
 
-void OneRowExercise::chooseKind(QChar kind)
+void OneRowExercise::chooseKind(MultiplierKind kind)
 {
-    static const QHash<QChar, QString> captions{
-        {QLatin1Char('E'), tr("Einstellige Multiplikation mit Einerzahl")},
-        {QLatin1Char('Z'), tr("Einstellige Multiplikation mit Zehnerzahl")},
-        {QLatin1Char('H'), tr("Einstellige Multiplikation mit Hunderterzahl")},
-    };
-    Q_ASSERT(captions.contains(kind));
-    m_caption = captions.value(kind);
+    m_caption = multiplierkind::windowCaption(kind);
     hideGapPanel();
-    m_modeLabel = QString(kind);
+    m_kind = kind;
+    m_gapLetter = false;
     newPlainTask();
 }
 
@@ -121,13 +117,12 @@ void OneRowExercise::leavingGapMode()
 {
     // Back to the plain letter, so the form never shows a plain task that
     // has no expected result when it is opened again.
-    m_modeLabel = plainKind();
+    m_gapLetter = false;
 }
 
 void OneRowExercise::enteringGapMode()
 {
-    if (!m_modeLabel.startsWith(QLatin1Char('L')))
-        m_modeLabel.prepend(QLatin1Char('L'));
+    m_gapLetter = true;
 }
 
 void OneRowExercise::resetGapCells()
@@ -181,8 +176,10 @@ void OneRowExercise::fillGapCarries()
 
 void OneRowExercise::showGapZeroColumns()
 {
-    const bool tens = m_modeLabel == QLatin1String("LZ") || m_modeLabel == QLatin1String("LH");
-    const bool hundreds = m_modeLabel == QLatin1String("LH");
+    // Only "LZ" and "LH" show the panel's zero columns.
+    const int zeros = m_gapLetter ? multiplierkind::zeros(m_kind) : 0;
+    const bool tens = zeros >= 1;
+    const bool hundreds = zeros == 2;
     gap(6).visible = gap(12).visible = tens;
     gap(10).visible = gap(11).visible = hundreds;
 }
@@ -256,17 +253,15 @@ void OneRowExercise::dropOnGap(int number, const QString &digit)
 
 void OneRowExercise::plainSolvedCheck()
 {
-    const QString kind = plainKind();
-    const int entry = kind == QLatin1String("H") ? 2 : kind == QLatin1String("Z") ? 1 : 0;
-    const qint64 expected = m_list2.value(entry).trimmed().toLongLong();
+    // The second list holds the product for the kinds E, Z and H in this order.
+    const int zeros = multiplierkind::zeros(m_kind);
+    const qint64 expected = m_list2.value(zeros).trimmed().toLongLong();
 
     QString answer = m_plain.product[0].visible ? m_plain.product[0].text : QString();
     for (int place = 1; place < 5; ++place)
         answer += m_plain.product.at(place).text;
-    if (kind == QLatin1String("Z") || kind == QLatin1String("H"))
-        answer += m_plain.multiplierZeros[0].text;
-    if (kind == QLatin1String("H"))
-        answer += m_plain.multiplierZeros[1].text;
+    for (int zero = 0; zero < zeros; ++zero)
+        answer += m_plain.multiplierZeros.at(zero).text;
 
     if (answer.toLongLong() != expected)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisemodel.h"
+#include "multiplierkind.h"
 
 #include <QStringList>
 
@@ -37,12 +38,13 @@ public:
     bool isGapOfTask(int number) const;
     const QStringList &firstList() const { return m_list1; }
     const QStringList &secondList() const { return m_list2; }
-    const QString &modeLabel() const { return m_modeLabel; }
+    // "E", "Z" or "H", with an "L" before it in gap mode.
+    QString modeLabel() const;
     const QString &gapReference() const { return m_gapReference; }
     const QString &windowCaption() const { return m_caption; }
 
     // Events of the form.
-    void chooseKind(QChar kind); // 'E', 'Z' or 'H'
+    void chooseKind(MultiplierKind kind);
 
     // Drops of a digit key onto the answer cells.
     void dropOnProduct(int place, const QString &digit);     // 0 = ten-thousands .. 4 = units
@@ -79,7 +81,6 @@ private:
     void fillGapCarries();
     void showGapZeroColumns();
     void emptyGapPattern();
-    QString plainKind() const;
     void plainSolvedCheck();
     void gapSolvedCheck();
     Cell &gap(int number) { return m_gap.at(number); }
@@ -88,7 +89,8 @@ private:
     std::array<Cell, kLastGapCell + 1> m_gap; // index 0 unused
     QStringList m_list1;
     QStringList m_list2;
-    QString m_modeLabel = QStringLiteral("E");
+    MultiplierKind m_kind = MultiplierKind::Units;
+    bool m_gapLetter = false; // the mode label's "L"
     QString m_gapReference;
     int m_gapPattern = 0; // 1 to 4 once a gap task is drawn
     QString m_caption;

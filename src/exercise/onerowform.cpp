@@ -200,7 +200,7 @@ void OneRowForm::bindGapPanel()
 
 void OneRowForm::connectCommands()
 {
-    onClick("Befehl21", [this] { m_model->chooseKind(QLatin1Char('E')); });
-    onClick("Befehl20", [this] { m_model->chooseKind(QLatin1Char('Z')); });
-    onClick("Befehl13", [this] { m_model->chooseKind(QLatin1Char('H')); });
+    onClick("Befehl21", [this] { m_model->chooseKind(MultiplierKind::Units); });
+    onClick("Befehl20", [this] { m_model->chooseKind(MultiplierKind::Tens); });
+    onClick("Befehl13", [this] { m_model->chooseKind(MultiplierKind::Hundreds); });
 }

@@ -124,7 +124,7 @@ void FormBase::hideWhileOutOfView(QWidget *panel)
     hideOutOfView(panel);
 }
 
-void FormBase::refreshReach()
+void FormBase::refreshReach(QWidget *focusedBefore)
 {
     for (QWidget *panel : std::as_const(m_slidingPanels))
         hideOutOfView(panel);
@@ -134,6 +134,8 @@ void FormBase::refreshReach()
         control->setFocusPolicy(inReach(control) ? wanted : Qt::NoFocus);
     }
     QWidget *focused = focusWidget();
+    if (focusedBefore && focusedBefore->focusPolicy() == Qt::NoFocus)
+        focused = focusedBefore;
     if (!focused || focused->focusPolicy() != Qt::NoFocus || !m_controls.all().contains(focused))
         return;
     // The focus leaves a control that went out of reach: to the first cell of
@@ -144,7 +146,8 @@ void FormBase::refreshReach()
                 control->setFocus(Qt::OtherFocusReason);
                 return;
             }
-    focusNextChild();
+    if (focused == focusWidget())
+        focusNextChild();
 }
 
 void FormBase::removeCloseBox()

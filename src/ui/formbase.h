@@ -50,8 +50,10 @@ public:
     // Brings the keyboard in line with what the pupil sees: a control that is
     // hidden, outside the window or covered by another (the gap panel over the
     // task, the worksheet over everything) takes no focus. Forms call it
-    // whenever what they show has changed.
-    void refreshReach();
+    // whenever what they show has changed, with the control that had the
+    // focus before the change: Qt moves the focus on from a control it
+    // hides before this runs.
+    void refreshReach(QWidget *focusedBefore = nullptr);
 
 protected:
     void buildControls(std::span<const ControlSpec> table);

@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "clock.h"
+#include "longmultiplication.h"
 #include "random.h"
 
 #include <vector>
@@ -47,54 +48,23 @@ std::vector<PlannedLine> sheetPlan(const SheetKind &kind)
     return plan;
 }
 
-qint64 powerOfTen(int exponent)
+// "123*456", "123*40": the task as its line writes it.
+QString taskText(const LongMultiplication &task)
 {
-    qint64 value = 1;
-    while (exponent-- > 0)
-        value *= 10;
-    return value;
+    QString text = QString::number(task.multiplicand()) + QLatin1Char('*');
+    for (int digit : task.multiplierDigits())
+        text += QString::number(digit);
+    return text + QString(task.zeros(), QLatin1Char('0'));
 }
 
-struct SheetTask
+LongMultiplication drawTask(const SheetBlock &block, Random &random)
 {
-    qint64 multiplicand = 0;
-    std::vector<int> digits; // the multiplier's digits, highest place first
-    int zeros = 0;
-
-    int places() const { return int(digits.size()); }
-
-    QString text() const
-    {
-        QString text = QString::number(multiplicand) + QLatin1Char('*');
-        for (int digit : digits)
-            text += QString::number(digit);
-        return text + QString(zeros, QLatin1Char('0'));
-    }
-
-    // a x digit k x its place value: the row written for one multiplier digit.
-    qint64 partial(int k) const
-    {
-        return multiplicand * digits[k] * powerOfTen(places() - 1 - k + zeros);
-    }
-
-    qint64 product() const
-    {
-        qint64 sum = 0;
-        for (int k = 0; k < places(); ++k)
-            sum += partial(k);
-        return sum;
-    }
-};
-
-SheetTask drawTask(const SheetBlock &block, Random &random)
-{
-    SheetTask task;
-    task.multiplicand = block.multiplicandDigits == 4 ? random.draw(9000, 1000)
-                                                      : random.draw(900, 100);
+    const qint64 multiplicand = block.multiplicandDigits == 4 ? random.draw(9000, 1000)
+                                                              : random.draw(900, 100);
+    std::vector<int> digits;
     for (int k = 0; k < block.multiplierDigits; ++k)
-        task.digits.push_back(random.draw(8, 2));
-    task.zeros = block.multiplierZeros;
-    return task;
+        digits.push_back(random.draw(8, 2));
+    return LongMultiplication(multiplicand, std::move(digits), block.multiplierZeros);
 }
 
 QString rightAligned(qint64 value, int width)
@@ -102,15 +72,15 @@ QString rightAligned(qint64 value, int width)
     return QString::number(value).rightJustified(width, QLatin1Char(' '));
 }
 
-QString field(const PlannedLine &line, const SheetTask &task, int width, bool staircase)
+QString field(const PlannedLine &line, const LongMultiplication &task, int width, bool staircase)
 {
     switch (line.role) {
-    case Role::Task: return task.text();
+    case Role::Task: return taskText(task);
     case Role::Dash: return QString(width, QLatin1Char('-'));
     case Role::Partial: {
-        const QString full = rightAligned(task.partial(line.partial), width);
+        const QString full = rightAligned(task.partialProduct(line.partial), width);
         // Shifted one place left per step, as written by hand: the zeros go.
-        const int shift = staircase ? task.places() - 1 - line.partial : 0;
+        const int shift = staircase ? task.rows() - 1 - line.partial : 0;
         return full.left(width - shift) + QString(shift, QLatin1Char(' '));
     }
     case Role::Product: return rightAligned(task.product(), width);
@@ -120,13 +90,13 @@ QString field(const PlannedLine &line, const SheetTask &task, int width, bool st
 }
 
 QString renderLine(const PlannedLine &line, const SheetBlock &block,
-                   const std::vector<SheetTask> &tasks, bool staircase)
+                   const std::vector<LongMultiplication> &tasks, bool staircase)
 {
     if (line.role == Role::Blank)
         return QStringLiteral(" ");
     const QString gap(block.gap, QLatin1Char(' '));
     QString text;
-    for (const SheetTask &task : tasks)
+    for (const LongMultiplication &task : tasks)
         text += field(line, task, block.fieldWidth, staircase) + gap;
     return text;
 }
@@ -147,7 +117,7 @@ namespace worksheet {
 QStringList build(const SheetKind &kind, Random &random, const Clock &clock, bool staircase)
 {
     QStringList lines;
-    std::vector<SheetTask> tasks;
+    std::vector<LongMultiplication> tasks;
     for (const PlannedLine &line : sheetPlan(kind)) {
         const SheetBlock &block = kind.blocks[line.block];
         if (line.rowStart) {

@@ -5,6 +5,31 @@
 
 #include <QListWidget>
 
+namespace {
+
+using namespace colour;
+
+constexpr Look kSheet{.points = 9.75, .bold = true, .foreground = kYellow, .background = kPanel,
+                      .fixedPitch = true};
+constexpr Look kSheetButton{.points = 9.75, .bold = true};
+
+// Out of view at Left 8040, beyond the window's right edge, until "Blatt".
+const ControlSpec kControlRows[] = {
+    {"Liste5", ControlKind::ListBox, {8040, 720, 5895, 4590}, "", kSheet},
+    {"Bild3", ControlKind::Picture, {8040, 0, 5895, 615}, "", {.background = kWindow}},
+    {"Befehl16", ControlKind::Button, {0, 120, 1095, 495}, "Abbruch", kSheetButton, "Bild3"},
+    {"Befehl17", ControlKind::Button, {1080, 120, 1815, 495}, "Aufgaben drucken", kSheetButton, "Bild3"},
+    {"Befehl18", ControlKind::Button, {2880, 120, 1815, 495}, "Lösungen drucken", kSheetButton, "Bild3"},
+    {"Befehl19", ControlKind::Button, {4680, 120, 1215, 495}, "Kopieren", kSheetButton, "Bild3"},
+};
+
+} // namespace
+
+std::span<const ControlSpec> WorksheetPanel::controlRows()
+{
+    return kControlRows;
+}
+
 WorksheetPanel::WorksheetPanel(FormBase &form, WorksheetModel *model)
     : QObject(&form)
     , m_form(form)
@@ -16,6 +41,7 @@ WorksheetPanel::WorksheetPanel(FormBase &form, WorksheetModel *model)
     // never scrolled into view.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setAccessibleName(tr("Arbeitsblatt"));
     form.onClick("Befehl14", [model] { model->build(); });
     form.onClick("Befehl16", [model] { model->close(); });
     form.onClick("Befehl17", [model] { model->printTaskSheet(); });

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(MultiplierKind)
+
 // The one-row exercise without any window: task generation, the digit each
 // cell expects, the solved checks, points, progress and the reward offers.
 class OneRowExerciseTest : public QObject
@@ -17,8 +19,8 @@ class OneRowExerciseTest : public QObject
         FixedClock clock;
         OneRowExercise exercise{{dialogs, random, clock}};
 
-        // Starts a plain task n x m of the given kind ('E', 'Z' or 'H').
-        void plainTask(int n, int m, QChar kind = QLatin1Char('E'))
+        // Starts a plain task n x m of the given kind.
+        void plainTask(int n, int m, MultiplierKind kind = MultiplierKind::Units)
         {
             random.queueOneRowTask(n, m);
             exercise.chooseKind(kind);
@@ -129,24 +131,25 @@ void OneRowExerciseTest::plainTaskDrawsAndLists()
 
 void OneRowExerciseTest::zeroColumnsPerKind_data()
 {
-    QTest::addColumn<QChar>("kind");
+    QTest::addColumn<MultiplierKind>("kind");
+    QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("tens");
     QTest::addColumn<bool>("hundreds");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("E") << QChar('E') << false << false << "Einstellige Multiplikation mit Einerzahl";
-    QTest::newRow("Z") << QChar('Z') << true << false << "Einstellige Multiplikation mit Zehnerzahl";
-    QTest::newRow("H") << QChar('H') << true << true << "Einstellige Multiplikation mit Hunderterzahl";
+    QTest::newRow("E") << MultiplierKind::Units << "E" << false << false << "Einstellige Multiplikation mit Einerzahl";
+    QTest::newRow("Z") << MultiplierKind::Tens << "Z" << true << false << "Einstellige Multiplikation mit Zehnerzahl";
+    QTest::newRow("H") << MultiplierKind::Hundreds << "H" << true << true << "Einstellige Multiplikation mit Hunderterzahl";
 }
 
 void OneRowExerciseTest::zeroColumnsPerKind()
 {
-    QFETCH(QChar, kind);
+    QFETCH(MultiplierKind, kind);
     QFETCH(bool, tens);
     QFETCH(bool, hundreds);
     Fixture f;
     f.plainTask(4567, 3, kind);
     const auto &plain = f.exercise.plain();
-    QCOMPARE(f.exercise.modeLabel(), QString(kind));
+    QTEST(f.exercise.modeLabel(), "label");
     QCOMPARE(plain.multiplierZeros[0].visible, tens);
     QCOMPARE(plain.productZeros[0].visible, tens);
     QCOMPARE(plain.multiplierZeros[1].visible, hundreds);
@@ -174,7 +177,7 @@ void OneRowExerciseTest::expectedPlainDigits()
     QFETCH(QString, product);
     QFETCH(QString, carries);
     Fixture f;
-    f.plainTask(n, m, QLatin1Char('H'));
+    f.plainTask(n, m, MultiplierKind::Hundreds);
     for (int place = 0; place < 5; ++place)
         QCOMPARE(f.exercise.expectedProductDigit(place), product.mid(place, 1));
     // Filled from right to left, as the pupil works.
@@ -233,7 +236,7 @@ void OneRowExerciseTest::wrongDigitIsShownThenRemovedAndCounted()
 void OneRowExerciseTest::rightDigitTwiceEarnsTwoPoints()
 {
     Fixture f;
-    f.plainTask(4567, 3, QLatin1Char('H'));
+    f.plainTask(4567, 3, MultiplierKind::Hundreds);
     f.exercise.dropOnProduct(4, QStringLiteral("1"));
     f.exercise.dropOnProduct(4, QStringLiteral("1"));
     f.exercise.dropOnProductZero(1, QStringLiteral("0"));
@@ -246,18 +249,18 @@ void OneRowExerciseTest::plainSolvedCheck_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("m");
-    QTest::addColumn<QChar>("kind");
-    QTest::newRow("E, five digits") << 4567 << 3 << QChar('E');
-    QTest::newRow("E, four digits without the hidden cell") << 1001 << 2 << QChar('E');
-    QTest::newRow("Z") << 4567 << 3 << QChar('Z');
-    QTest::newRow("H") << 9999 << 9 << QChar('H');
+    QTest::addColumn<MultiplierKind>("kind");
+    QTest::newRow("E, five digits") << 4567 << 3 << MultiplierKind::Units;
+    QTest::newRow("E, four digits without the hidden cell") << 1001 << 2 << MultiplierKind::Units;
+    QTest::newRow("Z") << 4567 << 3 << MultiplierKind::Tens;
+    QTest::newRow("H") << 9999 << 9 << MultiplierKind::Hundreds;
 }
 
 void OneRowExerciseTest::plainSolvedCheck()
 {
     QFETCH(int, n);
     QFETCH(int, m);
-    QFETCH(QChar, kind);
+    QFETCH(MultiplierKind, kind);
     Fixture f;
     f.plainTask(n, m, kind);
     f.random.queueOneRowTask(2345, 6); // the next task
@@ -281,7 +284,7 @@ void OneRowExerciseTest::plainSolvedCheck()
 void OneRowExerciseTest::zeroCellsAreNotNeededToSolve()
 {
     Fixture f;
-    f.plainTask(4567, 3, QLatin1Char('Z'));
+    f.plainTask(4567, 3, MultiplierKind::Tens);
     f.random.queueOneRowTask(2345, 6);
     QVERIFY(f.exercise.plain().productZeros[0].text.isEmpty());
     f.solvePlain();
@@ -362,12 +365,13 @@ void OneRowExerciseTest::gapTaskWithFourDigitProductPattern2ShowsTwoGaps()
 void OneRowExerciseTest::gapZeroColumnsPerKind()
 {
     Fixture f;
-    for (QChar kind : {QChar('E'), QChar('Z'), QChar('H')}) {
+    for (const auto &[kind, label] : {std::pair(MultiplierKind::Units, "LE"), std::pair(MultiplierKind::Tens, "LZ"),
+                                      std::pair(MultiplierKind::Hundreds, "LH")}) {
         f.plainTask(4567, 3, kind);
         f.gapTask(4567, 3, 1);
-        const bool tens = kind != QChar('E');
-        const bool hundreds = kind == QChar('H');
-        QCOMPARE(f.exercise.modeLabel(), QStringLiteral("L") + kind);
+        const bool tens = kind != MultiplierKind::Units;
+        const bool hundreds = kind == MultiplierKind::Hundreds;
+        QCOMPARE(f.exercise.modeLabel(), QString::fromLatin1(label));
         QCOMPARE(f.exercise.gapCell(6).visible, tens);
         QCOMPARE(f.exercise.gapCell(12).visible, tens);
         QCOMPARE(f.exercise.gapCell(10).visible, hundreds);
@@ -443,7 +447,7 @@ void OneRowExerciseTest::eighteenSolvedTasksOfferMemoryAndItsClickResetsTheMarke
 void OneRowExerciseTest::leavingGapModeRestoresThePlainLetter()
 {
     Fixture f;
-    f.plainTask(4567, 3, QLatin1Char('Z'));
+    f.plainTask(4567, 3, MultiplierKind::Tens);
     f.gapTask(4567, 3, 1);
     f.exercise.leave();
     QCOMPARE(f.exercise.modeLabel(), QStringLiteral("Z"));

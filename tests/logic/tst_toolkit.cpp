@@ -1,4 +1,5 @@
 #include "activationtracker.h"
+#include "boxplacement.h"
 #include "printlock.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
@@ -9,7 +10,7 @@
 #include <QtTest>
 
 // The small pieces under the windows: twips, the random source, the
-// activation filter and the print lock.
+// activation filter, the place of the wrong-digit box and the print lock.
 class ToolkitTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void worksheetRowsDifferWithinOneSecond();
     void activation_data();
     void activation();
+    void boxKeepsClearOfTheCell_data();
+    void boxKeepsClearOfTheCell();
     void password_data();
     void password();
     void askPasswordUsesAHiddenInputBox();
@@ -135,6 +138,54 @@ void ToolkitTest::activation()
             fired += words[1];
     }
     QTEST(fired, "fired");
+}
+
+void ToolkitTest::boxKeepsClearOfTheCell_data()
+{
+    // The box as it would stand, the cell it must not cover, the screen's
+    // free area; where the box goes. The gap to the cell is 6 pixels.
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("clear of the cell already: stays")
+        << QRect(100, 100, 300, 120) << QRect(600, 600, 33, 41) << screen << QPoint(100, 100);
+    QTest::newRow("room below and above: below")
+        << QRect(366, 260, 300, 120) << QRect(500, 300, 33, 41) << screen << QPoint(366, 347);
+    QTest::newRow("touching the cell's top edge: below")
+        << QRect(366, 180, 300, 121) << QRect(500, 300, 33, 41) << screen << QPoint(366, 347);
+    QTest::newRow("no room below: above")
+        << QRect(366, 900, 300, 120) << QRect(500, 950, 33, 41) << screen << QPoint(366, 824);
+    QTest::newRow("below, moved in from the screen's right edge")
+        << QRect(1100, 260, 300, 120) << QRect(1250, 300, 25, 41) << screen << QPoint(980, 347);
+    QTest::newRow("below, moved in from the screen's left edge")
+        << QRect(-50, 260, 300, 120) << QRect(10, 300, 33, 41) << screen << QPoint(0, 347);
+    const QRect low(0, 0, 1280, 300);
+    QTest::newRow("neither below nor above: right, centred on the cell")
+        << QRect(366, 60, 300, 200) << QRect(500, 100, 33, 41) << low << QPoint(539, 20);
+    QTest::newRow("no room on the right either: left")
+        << QRect(1066, 60, 300, 200) << QRect(1200, 100, 33, 41) << low << QPoint(894, 20);
+    QTest::newRow("nowhere clear: below as far as the screen goes")
+        << QRect(100, 60, 300, 180) << QRect(150, 80, 33, 41) << QRect(0, 0, 400, 200)
+        << QPoint(100, 20);
+    QTest::newRow("a second screen to the right: below, on that screen")
+        << QRect(1900, 260, 300, 120) << QRect(2000, 300, 33, 41)
+        << QRect(1280, 0, 1920, 1080) << QPoint(1900, 347);
+    QTest::newRow("a second screen, no room below: above, on that screen")
+        << QRect(1900, 1000, 300, 120) << QRect(2000, 1030, 33, 41)
+        << QRect(1280, 0, 1920, 1080) << QPoint(1900, 904);
+}
+
+void ToolkitTest::boxKeepsClearOfTheCell()
+{
+    QFETCH(QRect, box);
+    QFETCH(QRect, cell);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, placed);
+    const QRect result = boxplacement::clearOf(box, cell, screen);
+    QCOMPARE(result.topLeft(), placed);
+    QCOMPARE(result.size(), box.size());
 }
 
 void ToolkitTest::password_data()

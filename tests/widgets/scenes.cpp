@@ -12,6 +12,22 @@ namespace scenes {
 
 namespace {
 
+// 4567 x 3 of the kind chosen with its button ("mal E", "mal Z", "mal H"),
+// plain or with the gaps of pattern 1.
+QWidget *openOneRow(Trainer &t, const char *kindButton, bool gaps)
+{
+    if (!t.openOneRow(1001, 2))
+        return nullptr;
+    t.random.queueOneRowTask(4567, 3);
+    kit::click(t.oneRow(), kindButton);
+    if (gaps) {
+        t.random.queueOneRowTask(4567, 3);
+        t.random.queue(1, 4, 1); // gap pattern 1
+        kit::click(t.oneRow(), "Befehl12");
+    }
+    return t.oneRow();
+}
+
 QWidget *openMultiRow(Trainer &t, int rows, bool staircase, bool gaps)
 {
     const int multiplier = rows == 2 ? 46 : 246;
@@ -43,12 +59,8 @@ QWidget *open(Trainer &t, Scene scene)
 {
     switch (scene) {
     case Scene::OneRowPlain: return t.openOneRow(4567, 3) ? t.oneRow() : nullptr;
-    case Scene::OneRowHundreds:
-        if (!t.openOneRow(1001, 2))
-            return nullptr;
-        t.random.queueOneRowTask(4567, 3);
-        kit::click(t.oneRow(), "Befehl13");
-        return t.oneRow();
+    case Scene::OneRowTens: return openOneRow(t, "Befehl20", false);
+    case Scene::OneRowHundreds: return openOneRow(t, "Befehl13", false);
     case Scene::OneRowGaps:
         if (!t.openOneRow(1001, 2))
             return nullptr;
@@ -56,6 +68,8 @@ QWidget *open(Trainer &t, Scene scene)
         t.random.queue(1, 4, 1); // gap pattern 1
         kit::click(t.oneRow(), "Befehl12");
         return t.oneRow();
+    case Scene::OneRowTensGaps: return openOneRow(t, "Befehl20", true);
+    case Scene::OneRowHundredsGaps: return openOneRow(t, "Befehl13", true);
     case Scene::TwoRowFlush: return openMultiRow(t, 2, false, false);
     case Scene::TwoRowStaircase: return openMultiRow(t, 2, true, false);
     case Scene::TwoRowGaps: return openMultiRow(t, 2, false, true);

@@ -6,15 +6,19 @@ class QWidget;
 class Trainer;
 
 // The exercise forms in each of their modes and layouts, with known tasks:
-// 4567 x 3 on the one-row form (4567 x 300 in kind H, gaps of pattern 1 in
-// gap mode: the thousands of the multiplicand, the units and hundreds of the
-// product), 7538 x 46 and 7538 x 246 on the two- and three-row forms.
+// 4567 x 3 on the one-row form (4567 x 30 in kind Z, 4567 x 300 in kind H,
+// gaps of pattern 1 in gap mode: the thousands of the multiplicand, the units
+// and hundreds of the product), 7538 x 46 and 7538 x 246 on the two- and
+// three-row forms.
 namespace scenes {
 
 enum class Scene {
     OneRowPlain,
+    OneRowTens,
     OneRowHundreds,
     OneRowGaps,
+    OneRowTensGaps,
+    OneRowHundredsGaps,
     TwoRowFlush,
     TwoRowStaircase,
     TwoRowGaps,

@@ -265,8 +265,7 @@ private Q_SLOTS:
         QVERIFY(kit::dropDigit(form, "luecke1", QStringLiteral("4")));
         const QStringList before = gapPanel(form);
 
-        t.app().printLocked();
-        InfoForm *info = t.app().infoWindow();
+        InfoForm *info = t.app().infoForm();
         info->show();
         QVERIFY(QTest::qWaitForWindowActive(info));
         t.random.queueOneRowTask(2345, 6);

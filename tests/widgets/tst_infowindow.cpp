@@ -81,6 +81,7 @@ private Q_SLOTS:
         QVERIFY(!t.app().printLocked());
 
         QVERIFY(info->close());
+        QVERIFY(t.app().printLocked());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(!t.app().infoWindow());
         QVERIFY(t.menu()->isVisible());
@@ -141,18 +142,13 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs.inputRequests.size(), 1);
     }
 
-    // A print command reads the setting before the info window was ever opened.
-    void printLockedCreatesWindowHidden()
+    // A print command reads the setting before the info window was ever
+    // opened: printing is locked, and no window is made for it.
+    void lockedWithoutTheWindow()
     {
         Trainer &t = *m_trainer;
+        QVERIFY(t.app().printLocked());
         QVERIFY(!t.app().infoWindow());
-        QVERIFY(t.app().printLocked());
-        InfoForm *info = t.app().infoWindow();
-        QVERIFY(info);
-        QVERIFY(!info->isVisible());
-        QVERIFY(printMode(info)->isChecked());
-        QVERIFY(t.app().printLocked());
-        QCOMPARE(t.app().infoWindow(), info);
         QVERIFY(t.dialogs.inputRequests.isEmpty());
     }
 

@@ -3,6 +3,7 @@
 // neighbours, Return and Space press, Esc leaves, and the focus frame shows
 // only while the keyboard is in use.
 
+#include "answercell.h"
 #include "focusring.h"
 #include "infoform.h"
 #include "memoryform.h"
@@ -18,6 +19,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using scenes::Scene;
@@ -74,6 +76,17 @@ bool pressAction(QWidget *control)
 // How a digit reaches a cell.
 enum class Way { Drop, Key, Keypad };
 
+// A key press as the window system delivers it, held down (auto-repeat) or not.
+void press(QWidget *target, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false)
+{
+    const QString text = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde
+                             ? QString(QChar(key)).toLower() : QString();
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text, autoRepeat);
+    QApplication::sendEvent(target, &event);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, autoRepeat);
+    QApplication::sendEvent(target, &release);
+}
+
 } // namespace
 
 class KeyboardTest : public TrainerTestCase
@@ -104,6 +117,28 @@ private:
                         way == Way::Keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCoreApplication::processEvents();
         return outcome(t, form, cell, whileShown);
+    }
+
+    // Opens a window of the program as a pupil does: Form0 (the menu), Form1,
+    // Form2, KVOLABEL (the info window beside the menu) or memo; nullptr when
+    // it did not become active.
+    QWidget *openWindow(const QString &name)
+    {
+        Trainer &t = *m_trainer;
+        if (name == QLatin1String("Form1"))
+            return t.openOneRow(4567, 3) ? t.oneRow() : nullptr;
+        if (name == QLatin1String("Form2"))
+            return t.openMultiRow(2, 7538, 46) ? t.multiRow(2) : nullptr;
+        if (name == QLatin1String("memo"))
+            return t.openMemory() ? t.memory() : nullptr;
+        t.app().start();
+        if (!QTest::qWaitForWindowActive(t.menu()))
+            return nullptr;
+        if (name == QLatin1String("Form0"))
+            return t.menu();
+        kit::click(t.menu(), "Bild4");
+        QWidget *info = t.app().infoWindow();
+        return info && QTest::qWaitForWindowActive(info) ? info : nullptr;
     }
 
 private Q_SLOTS:
@@ -149,6 +184,135 @@ private Q_SLOTS:
         QCOMPARE(byKey.at(3), right ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(byKey.at(0), right ? QString() : digit);
         QCOMPARE(byKey.at(2).startsWith(QLatin1String("Fehler|")), !right);
+    }
+
+    void typedKeyReports_data()
+    {
+        // repeats: the auto-repeated presses of a key held down after its first.
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<QStringList>("reported");
+        const Qt::KeyboardModifiers plain;
+        const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+        for (int digit = 0; digit <= 9; ++digit) {
+            const QStringList reported{QString::number(digit)};
+            QTest::addRow("%d", digit) << Qt::Key_0 + digit << plain << 0 << reported;
+            QTest::addRow("keypad %d", digit) << Qt::Key_0 + digit << keypad << 0 << reported;
+        }
+        // Where the digits lie on the shifted level (a French keyboard).
+        QTest::newRow("Shift+1") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0
+                                 << QStringList{"1"};
+        QTest::newRow("7 held down") << int(Qt::Key_7) << plain << 5 << QStringList{"7"};
+        QTest::newRow("keypad 7 held down") << int(Qt::Key_7) << keypad << 5 << QStringList{"7"};
+        const QStringList nothing;
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << nothing;
+        QTest::newRow("Alt+3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::AltModifier) << 0 << nothing;
+        QTest::newRow("Meta+3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::MetaModifier) << 0 << nothing;
+        QTest::newRow("Ctrl+keypad 3") << int(Qt::Key_3)
+                                       << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier)
+                                       << 0 << nothing;
+        QTest::newRow("Alt+Shift+0") << int(Qt::Key_0)
+                                     << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << 0 << nothing;
+        QTest::newRow("Ctrl+7 held down") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::ControlModifier) << 5
+                                          << nothing;
+        QTest::newRow("letter O") << int(Qt::Key_O) << plain << 0 << nothing;
+        QTest::newRow("letter l") << int(Qt::Key_L) << plain << 0 << nothing;
+        // The keys beside the digits in the key codes.
+        QTest::newRow("slash") << int(Qt::Key_Slash) << plain << 0 << nothing;
+        QTest::newRow("colon") << int(Qt::Key_Colon) << plain << 0 << nothing;
+    }
+
+    // Which digits a key typed on a focused answer cell reports: the digit
+    // keys of the main row and of the keypad, each its own digit, once however
+    // long it is held; a chord or a letter nothing.
+    void typedKeyReports()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, repeats);
+        QWidget window;
+        auto *cell = new AnswerCell(&window);
+        cell->setFocusPolicy(Qt::TabFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        cell->setFocus();
+        QSignalSpy spy(cell, &AnswerCell::digitDropped);
+        press(cell, key, modifiers);
+        for (int i = 0; i < repeats; ++i)
+            press(cell, key, modifiers, true);
+        QCoreApplication::processEvents();
+        QStringList reported;
+        for (const QList<QVariant> &arguments : std::as_const(spy))
+            reported.append(arguments.at(0).toString());
+        QTEST(reported, "reported");
+    }
+
+    void returnAndEnterPress_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        for (const bool keypad : {false, true}) {
+            const char *key = keypad ? "keypad Enter" : "Return";
+            const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::addRow("%s on a button (\"Hilfe\")", key) << "Form1" << QByteArray("Befehl15") << modifiers;
+            QTest::addRow("%s on a button of a two-row form (\"Treppe\")", key)
+                << "Form2" << QByteArray("Befehl12") << modifiers;
+            QTest::addRow("%s on a picture (\"Info\")", key) << "Form0" << QByteArray("Bild4") << modifiers;
+            QTest::addRow("%s on a label (\"O k a y\")", key) << "KVOLABEL" << QByteArray("Bezeichnung1") << modifiers;
+        }
+    }
+
+    // Return and the keypad's Enter press the focused control, once.
+    void returnAndEnterPress()
+    {
+        QFETCH(QString, window);
+        QFETCH(QByteArray, control);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QWidget *shown = openWindow(window);
+        QVERIFY(shown);
+        QWidget *target = kit::control(shown, control.constData());
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        const int key = modifiers & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        QSignalSpy spy(target, SIGNAL(clicked()));
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void heldEscapeLeavesOnce_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("an exercise: back to the menu, no exit question") << "Form1" << "Form0" << QStringList();
+        QTest::newRow("the info window: back to the menu, no exit question") << "KVOLABEL" << "Form0" << QStringList();
+        QTest::newRow("memory: the quit question once") << "memo" << "memo" << QStringList{"Memory"};
+    }
+
+    // Esc held down does what one Esc does: its repeats reach the window that
+    // has come up by then, and do nothing there.
+    void heldEscapeLeavesOnce()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, then);
+        QFETCH(QStringList, boxes);
+        Trainer &t = *m_trainer;
+        QWidget *shown = openWindow(window);
+        QVERIFY(shown);
+        const qsizetype boxesBefore = t.dialogs.messages.size();
+        press(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Escape, Qt::NoModifier);
+        QWidget *next = then == window ? shown : t.menu();
+        QVERIFY(QTest::qWaitForWindowActive(next));
+        for (int i = 0; i < 5; ++i) {
+            QWidget *active = QApplication::activeWindow();
+            QVERIFY(active);
+            QCOMPARE(active->objectName(), then);
+            press(active->focusWidget() ? active->focusWidget() : active, Qt::Key_Escape, Qt::NoModifier, true);
+        }
+        QCOMPARE(t.dialogs.titles().mid(boxesBefore), boxes);
+        QCOMPARE(t.quitCalls, 0);
     }
 
     // No drop empties a cell; no key does.

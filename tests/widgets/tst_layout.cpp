@@ -520,8 +520,7 @@ private:
             return app.numberCatchGame();
         if (form == QLatin1String("memo"))
             return app.memoryGame();
-        app.printLocked(); // creates the info window, hidden
-        return app.infoWindow();
+        return app.infoForm(); // created hidden
     }
 };
 

@@ -220,8 +220,7 @@ private Q_SLOTS:
         Trainer &t = *m_trainer;
         QVERIFY(t.openOneRow(4567, 3));
         OneRowForm *form = t.oneRow();
-        t.app().printLocked();
-        InfoForm *info = t.app().infoWindow();
+        InfoForm *info = t.app().infoForm();
         info->show();
         QVERIFY(QTest::qWaitForWindowActive(info));
         QCOMPARE(shownTask(form), QStringLiteral("4567 x 3"));

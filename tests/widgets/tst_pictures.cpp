@@ -1,8 +1,10 @@
 // The pictures: at device pixel ratios 1 and 2 every picture box of a window
 // and the window icon come from the pixels rasterised into the program at
 // build time, shown as they are, and Qt's SVG module is not even loaded; any
-// other ratio draws them from the SVG, once.
+// other ratio draws them from the SVG, once per size. A picture (or a label)
+// clicks as a button does: pressed and released over it.
 
+#include "clickablelabel.h"
 #include "onerowform.h"
 #include "picturebox.h"
 #include "pictures.h"
@@ -10,6 +12,7 @@
 #include "trainerfixture.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -98,6 +101,75 @@ private Q_SLOTS:
         }
         QVERIFY(!icon.pixmap(QSize(24, 24), 1.0).isNull());
         QVERIFY(svgModuleLoaded());
+    }
+
+    // Sizes that were not rasterised, one after the other: each is drawn at
+    // its own size and kept as that size.
+    void otherSizesDrawnAtTheirSize()
+    {
+        Trainer &t = *m_trainer;
+        QVERIFY(t.openOneRow(4567, 3));
+        auto *marker = qobject_cast<PictureBox *>(kit::control(t.oneRow(), "Bild1"));
+        QVERIFY(marker);
+        const QList<int> rasterised = pictures::rasterisedSides(QStringLiteral(":/icons/marker.svg"));
+        QHash<int, qint64> kept;
+        for (const qreal ratio : {1.5, 1.25, 3.0, 1.5, 1.25}) {
+            const int side = qRound(33 * ratio);
+            QVERIFY(!rasterised.contains(side));
+            const QImage drawn = marker->image(ratio);
+            QCOMPARE(drawn.size(), QSize(side, side));
+            QCOMPARE(kept.value(side, drawn.cacheKey()), drawn.cacheKey());
+            kept.insert(side, drawn.cacheKey());
+        }
+        const QIcon icon = pictures::icon(kWindowIcon);
+        for (const int side : {24, 40, 24, 96})
+            QCOMPARE(icon.pixmap(QSize(side, side), 1.0).size(), QSize(side, side));
+    }
+
+    void clickIsPressAndReleaseOver_data()
+    {
+        // Steps "press x y" and "release x y" with the left button, in a
+        // control of 33 x 33 pixels; how many clicks they make.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("pressed and released in the middle") << QStringList{"press 16 16", "release 16 16"} << 1;
+        QTest::newRow("released on the last pixel inside") << QStringList{"press 16 16", "release 32 32"} << 1;
+        QTest::newRow("released just past the right edge") << QStringList{"press 16 16", "release 33 16"} << 0;
+        QTest::newRow("released just below") << QStringList{"press 16 16", "release 16 33"} << 0;
+        QTest::newRow("released just above") << QStringList{"press 16 16", "release 16 -1"} << 0;
+        QTest::newRow("released far outside") << QStringList{"press 16 16", "release 200 16"} << 0;
+        QTest::newRow("released outside, then inside again")
+            << QStringList{"press 16 16", "release 200 16", "release 16 16"} << 0;
+        QTest::newRow("two clicks") << QStringList{"press 16 16", "release 16 16", "press 4 4", "release 8 8"} << 2;
+    }
+
+    void clickIsPressAndReleaseOver()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, clicks);
+        QWidget window;
+        window.resize(300, 100);
+        auto *picture = new PictureBox(&window);
+        picture->setIcon(QStringLiteral(":/icons/owl.svg"));
+        picture->setGeometry(40, 40, 33, 33);
+        auto *label = new ClickableLabel(&window);
+        label->setGeometry(140, 40, 33, 33);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QWidget *control : {static_cast<QWidget *>(picture), static_cast<QWidget *>(label)}) {
+            QSignalSpy spy(control, SIGNAL(clicked()));
+            for (const QString &step : std::as_const(steps)) {
+                const QStringList words = step.split(QLatin1Char(' '));
+                const QPoint at(words[1].toInt(), words[2].toInt());
+                if (words[0] == QLatin1String("press"))
+                    QTest::mousePress(control, Qt::LeftButton, {}, at);
+                else
+                    QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+            }
+            QVERIFY2(spy.size() == clicks, qPrintable(QStringLiteral("%1 clicks on the %2")
+                                                          .arg(spy.size())
+                                                          .arg(control->metaObject()->className())));
+        }
     }
 };
 

@@ -131,6 +131,15 @@ private Q_SLOTS:
             key(box, QKeySequence(Qt::SHIFT | Qt::Key_PageDown), 2);
             key(box, QKeySequence(Qt::Key_PageUp));
         });
+        QTest::newRow("Space") << Action([](QAbstractScrollArea *box) {
+            key(box, QKeySequence(Qt::Key_Space));
+        });
+        QTest::newRow("two pages down on the scroll bar, Shift+Space")
+            << Action([](QAbstractScrollArea *box) {
+            box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            key(box, QKeySequence(Qt::SHIFT | Qt::Key_Space));
+        });
         QTest::newRow("Space, Space, Shift+Space") << Action([](QAbstractScrollArea *box) {
             key(box, QKeySequence(Qt::Key_Space), 2);
             key(box, QKeySequence(Qt::SHIFT | Qt::Key_Space));

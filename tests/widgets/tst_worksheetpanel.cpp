@@ -143,9 +143,8 @@ private Q_SLOTS:
 
         kit::click(t.oneRow(), "Befehl17");
 
-        // Reading the lock made the info window, hidden and ticked.
-        QVERIFY(t.app().infoWindow());
-        QVERIFY(!t.app().infoWindow()->isVisible());
+        // The lock is read without the info window.
+        QVERIFY(!t.app().infoWindow());
         QCOMPARE(t.dialogs.inputRequests.size(), 1);
         QCOMPARE(t.dialogs.inputRequests[0].title, QStringLiteral("Einreihige Multiplikation"));
         QCOMPARE(t.dialogs.messages.size(), 1);
@@ -191,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(openWithSheet());
         QVERIFY(t.app().printLocked());
         t.dialogs.inputs = {QStringLiteral("Lehrer")};
-        qobject_cast<QCheckBox *>(kit::control(t.app().infoWindow(), "Kontroll1"))->click();
+        qobject_cast<QCheckBox *>(kit::control(t.app().infoForm(), "Kontroll1"))->click();
         QVERIFY(!t.app().printLocked());
         QCOMPARE(t.dialogs.inputRequests.size(), 1);
         t.dialogs.answers = {DialogAnswer::Yes};
