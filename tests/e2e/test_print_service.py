@@ -11,8 +11,9 @@ against a print scheduler of the test's own (never the shared one):
   "Der Druckdienst antwortet nicht." and the offer saves the sheet; once the
   scheduler goes on, nothing is printed behind the teacher's back;
 - the scheduler stopped as the document reaches it, and as the job is let go
-  to print, going on after the box: the sheet comes out only where the box
-  says it may, and the program's cancel reaches the scheduler once it answers;
+  to print: the box says "nicht gedruckt" only where nothing comes out, and
+  the program's cancel reaches the scheduler once it goes on; a program ended
+  while its cancel waits on the stopped scheduler ends as always;
 - the scheduler killed while the job is handed over, or a tenth of a second
   after "Ja": "… wird gedruckt ..." only ever comes with a job in the queue."""
 
@@ -20,7 +21,7 @@ import os
 import signal
 import time
 
-from e2elib import check, main, open_one_row, wait_for
+from e2elib import MENU_TITLE, check, main, menu_picture, one_row_button, open_one_row, wait_for
 from schedulerlib import Scheduler, StopOnRequest
 from sheetlib import Worksheet, check_printed, offer, save_as_pdf, task_sheet
 
@@ -121,7 +122,10 @@ def stopped_scheduler(session):
 
 def stopped_at(session, operation, may_print):
     """The scheduler stops as the program's request of this operation reaches
-    it, and goes on once the box is answered."""
+    it. Where the box says nothing was printed, the scheduler goes on after
+    the box: nothing comes out, and the program's cancel reaches it. Where
+    the box says the sheet may come out, the program is ended while its
+    cancel still waits on the stopped scheduler: it ends as always."""
     with Scheduler() as scheduler:
         scheduler.start()
         output = scheduler.add_pdf_queue("blatt")
@@ -135,14 +139,31 @@ def stopped_at(session, operation, may_print):
             texts = sheet.box_text("Drucken")
             check(texts == offer(NO_ANSWER, may_print), f"stopped at {operation}, the box reads {texts}")
             sheet.press_in_box("Drucken", "Nein")
+            if may_print:
+                quit_program(session, sheet)
+                print(f"stopped at {operation}: {texts[0].splitlines()[1]} (ended while cancelling)")
+                return
             scheduler.signal(signal.SIGCONT)
             # Retried in the background, the cancel is answered once the scheduler goes on.
             wait_for(lambda: scheduler.requests("Cancel-Job"), "the program's cancel of its job")
             answers = scheduler.requests("Cancel-Job")
-            if not may_print:
-                check(answers[0] == "successful-ok", f"the job was not cancelled: {answers}")
-                check(not os.path.exists(output), "the sheet was printed after the box said it was not")
+            check(answers[0] == "successful-ok", f"the job was not cancelled: {answers}")
+            check(not os.path.exists(output), "the sheet was printed after the box said it was not")
         print(f"stopped at {operation}: {texts[0].splitlines()[1]} (cancel: {answers[0]})")
+
+
+def quit_program(session, sheet):
+    """"Abbruch" on the sheet, "Ende" on the form, "Ende" in the menu, "Ja":
+    the program ends with code 0."""
+    sheet.press("Abbruch")
+    wait_for(lambda: sheet.list_node() is None, "the sheet panel to leave")
+    session.click(one_row_button(sheet.window, "Ende"))
+    menu = session.wait_window(MENU_TITLE)
+    session.click(menu_picture(menu, "Ende"))
+    session.wait_window(MENU_TITLE, besides=[menu])
+    alert = session.atspi.window(MENU_TITLE, role="alert")
+    session.click(session.atspi.button(alert, "Ja").rect)
+    check(session.wait_exit() == 0, "the program did not exit with code 0")
 
 
 def killed_scheduler(session, delay):
