@@ -238,7 +238,8 @@ PrintService::Reply CupsService::releaseJob(const QByteArray &queue, int job)
         return Reply::Lost;
     const Cups &api = cups();
     ipp_t *request = api.newRequest(IPP_OP_RELEASE_JOB);
-    const QByteArray printer = "ipp://localhost/printers/" + QUrl::toPercentEncoding(QString::fromUtf8(queue));
+    const QByteArray printer =
+        "ipp://localhost/printers/" + QUrl::toPercentEncoding(QString::fromUtf8(queue));
     api.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.constData());
     api.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
     api.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, api.user());

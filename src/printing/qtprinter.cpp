@@ -34,8 +34,9 @@ PrintResult stoppedWaiting(PrintSession &session)
 } // namespace
 
 QtPrinter::QtPrinter()
-    : QtPrinter([](std::function<bool()> givenUp) { return std::make_shared<CupsService>(std::move(givenUp)); },
-                kAnswerLimit, PrintSession::Retry{})
+    : QtPrinter(
+          [](std::function<bool()> givenUp) { return std::make_shared<CupsService>(std::move(givenUp)); },
+          kAnswerLimit, PrintSession::Retry{})
 {
 }
 

@@ -90,6 +90,30 @@ bool waitFor(const std::function<bool()> &state, std::chrono::milliseconds limit
 enum class Trouble { None, StopAt, AnswerLateAt };
 enum class Afterwards { GoesOn, KilledWhileWaitingThenRestarted };
 
+// A printer on the scripted scheduler, with pauses between cancels of 20 ms
+// growing to 200 ms.
+QtPrinter printerOn(const std::shared_ptr<FakeScheduler> &scheduler)
+{
+    // Laying out the sheet and the requests before the stop take well under
+    // a twentieth of this limit, even on a busy machine.
+    constexpr std::chrono::seconds kLimit{3};
+    constexpr PrintSession::Retry kRetry{std::chrono::milliseconds(20), std::chrono::milliseconds(200),
+                                         std::chrono::milliseconds(200)};
+    return QtPrinter([scheduler](std::function<bool()> givenUp) { return scheduler->connect(std::move(givenUp)); },
+                     kLimit, kRetry);
+}
+
+// Cancels that find nobody come with growing pauses: 20 + 40 + 80 + 160 ms
+// before the fifth, however busy the machine.
+void cancelsPauseWhileDown(const FakeScheduler &scheduler, const QElapsedTimer &sinceKill)
+{
+    QVERIFY2(waitFor([&] { return scheduler.cancelRequests() >= 5; }, std::chrono::seconds(20)),
+             qPrintable(QStringLiteral("five cancels while the scheduler is down; saw %1")
+                            .arg(scheduler.cancelRequests())));
+    QVERIFY2(sinceKill.elapsed() >= 300,
+             qPrintable(QStringLiteral("five cancels within %1 ms").arg(sinceKill.elapsed())));
+}
+
 QString offerText(const QString &reason, const QString &fate)
 {
     return reason + QStringLiteral("\rDas Rechenblatt ") + fate
@@ -301,13 +325,7 @@ private Q_SLOTS:
             scheduler.stopAt(request);
         else if (trouble == Trouble::AnswerLateAt)
             scheduler.answerLateAt(request);
-        // Laying out the sheet and the requests before the stop take well under
-        // a twentieth of this, even on a busy machine.
-        constexpr std::chrono::seconds kLimit{3};
-        constexpr PrintSession::Retry kRetry{std::chrono::milliseconds(20), std::chrono::milliseconds(200),
-                                             std::chrono::milliseconds(200)};
-        QtPrinter printer([shared](std::function<bool()> givenUp) { return shared->connect(std::move(givenUp)); },
-                          kLimit, kRetry);
+        QtPrinter printer = printerOn(shared);
         ScriptedDialogs dialogs;
         dialogs.answers = {DialogAnswer::Yes, DialogAnswer::No};
         PrintCommand command(sheetkinds::kOneRow, dialogs, printer, [] { return false; });
@@ -334,12 +352,9 @@ private Q_SLOTS:
             scheduler.goOn();
         } else {
             QVERIFY2(sinceKill.isValid(), "the scheduler was not killed while the print waited on it");
-            // Cancels that find nobody come with growing pauses: 20 + 40 + 80 + 160 ms before the fifth.
-            QVERIFY2(waitFor([&] { return scheduler.cancelRequests() >= 5; }, std::chrono::seconds(20)),
-                     qPrintable(QStringLiteral("five cancels while the scheduler is down; saw %1")
-                                    .arg(scheduler.cancelRequests())));
-            QVERIFY2(sinceKill.elapsed() >= 300, qPrintable(QStringLiteral("five cancels within %1 ms")
-                                                                .arg(sinceKill.elapsed())));
+            cancelsPauseWhileDown(scheduler, sinceKill);
+            if (QTest::currentTestFailed())
+                return;
             scheduler.restart();
         }
         if (cancelled)
