@@ -88,6 +88,10 @@ bool waitFor(const std::function<bool()> &state, std::chrono::milliseconds limit
 }
 
 enum class Trouble { None, StopAt, AnswerLateAt };
+// Whether the job ends cancelled. A job whose number comes only as the
+// scheduler goes on may or may not be cancelled: the number may arrive while
+// the print still listens, just after it gave up.
+enum class Cancelled { Yes, No, EitherWay };
 enum class Afterwards { GoesOn, KilledWhileWaitingThenRestarted };
 
 // A printer on the scripted scheduler, with pauses between cancels of 20 ms
@@ -123,6 +127,7 @@ QString offerText(const QString &reason, const QString &fate)
 } // namespace
 
 Q_DECLARE_METATYPE(Trouble)
+Q_DECLARE_METATYPE(Cancelled)
 Q_DECLARE_METATYPE(Afterwards)
 Q_DECLARE_METATYPE(FakeScheduler::Request)
 
@@ -286,7 +291,7 @@ private Q_SLOTS:
         QTest::addColumn<Afterwards>("afterwards");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("printed");
-        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<Cancelled>("cancelled");
 
         const QString noAnswer = QStringLiteral("Der Druckdienst antwortet nicht.");
         const QString notHandedOver = QStringLiteral("Der Druckauftrag konnte nicht an den Drucker übergeben werden.");
@@ -296,19 +301,19 @@ private Q_SLOTS:
         const auto killed = Afterwards::KilledWhileWaitingThenRestarted;
 
         QTest::newRow("answers in time") << Trouble::None << R::CreateJob << goesOn
-            << QStringLiteral("Das Rechenblatt wird gedruckt ...\r\r") << true << false;
+            << QStringLiteral("Das Rechenblatt wird gedruckt ...\r\r") << true << Cancelled::No;
         QTest::newRow("stops before the job is created") << Trouble::StopAt << R::CreateJob << goesOn
-            << offerText(noAnswer, notPrinted) << false << false;
+            << offerText(noAnswer, notPrinted) << false << Cancelled::EitherWay;
         QTest::newRow("stops while the document is handed over") << Trouble::StopAt << R::SendDocument << goesOn
-            << offerText(noAnswer, notPrinted) << false << true;
+            << offerText(noAnswer, notPrinted) << false << Cancelled::Yes;
         QTest::newRow("stops as the job is released") << Trouble::StopAt << R::ReleaseJob << goesOn
-            << offerText(noAnswer, mayPrint) << true << true;
+            << offerText(noAnswer, mayPrint) << true << Cancelled::Yes;
         QTest::newRow("answers the release too late") << Trouble::AnswerLateAt << R::ReleaseJob << goesOn
-            << offerText(noAnswer, mayPrint) << true << true;
+            << offerText(noAnswer, mayPrint) << true << Cancelled::Yes;
         QTest::newRow("dies while the document is handed over") << Trouble::StopAt << R::SendDocument << killed
-            << offerText(notHandedOver, notPrinted) << false << true;
+            << offerText(notHandedOver, notPrinted) << false << Cancelled::Yes;
         QTest::newRow("dies as the job is released") << Trouble::StopAt << R::ReleaseJob << killed
-            << offerText(notHandedOver, mayPrint) << false << true;
+            << offerText(notHandedOver, mayPrint) << false << Cancelled::Yes;
     }
 
     void sheetComesOutOnlyWhereTheBoxSaysItMay()
@@ -318,7 +323,7 @@ private Q_SLOTS:
         QFETCH(Afterwards, afterwards);
         QFETCH(QString, box);
         QFETCH(bool, printed);
-        QFETCH(bool, cancelled);
+        QFETCH(Cancelled, cancelled);
         const auto shared = std::make_shared<FakeScheduler>();
         FakeScheduler &scheduler = *shared;
         if (trouble == Trouble::StopAt)
@@ -357,14 +362,15 @@ private Q_SLOTS:
                 return;
             scheduler.restart();
         }
-        if (cancelled)
+        if (cancelled == Cancelled::Yes)
             QVERIFY2(waitFor([&] { return scheduler.jobs().value(1).cancelled; }, std::chrono::seconds(20)),
                      qPrintable(QStringLiteral("the job cancelled in the background; %1 cancels sent")
                                     .arg(scheduler.cancelRequests())));
         const QMap<int, FakeScheduler::Job> jobs = scheduler.jobs();
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs[1].printed, printed);
-        QCOMPARE(jobs[1].cancelled, cancelled);
+        if (cancelled != Cancelled::EitherWay)
+            QCOMPARE(jobs[1].cancelled, cancelled == Cancelled::Yes);
         if (box.contains(QStringLiteral("wurde nicht gedruckt")))
             QVERIFY2(!jobs[1].printed, "printed after the box said it was not");
     }
