@@ -39,6 +39,16 @@ enum class PrintOutcome {
     NoAnswer,
 };
 
+// What became of a print, as far as the program knows when it tells the teacher.
+struct PrintResult
+{
+    PrintOutcome outcome = PrintOutcome::Queued;
+    // Not queued, and yet the sheet may still come out: the print service
+    // may hold a job that was let go to print, and has not confirmed its
+    // cancel yet.
+    bool mayStillPrint = false;
+};
+
 // The default printer. Models reach it only through this interface; tests
 // pass a scripted one, so no test ever prints on paper. A call returns once
 // the print service has confirmed the job or the cause of the failure is
@@ -47,7 +57,7 @@ class Printer
 {
 public:
     virtual ~Printer() = default;
-    virtual PrintOutcome print(const PrintDocument &document) = 0;
+    virtual PrintResult print(const PrintDocument &document) = 0;
     // Writes the pages the printer would have received into a PDF file.
     virtual bool saveAsPdf(const PrintDocument &document, const QString &fileName) = 0;
 };

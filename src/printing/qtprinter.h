@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printer.h"
+#include "printsession.h"
 
 #include <QByteArray>
 
@@ -15,13 +16,22 @@
 class QtPrinter final : public Printer
 {
 public:
-    PrintOutcome print(const PrintDocument &document) override;
-    bool saveAsPdf(const PrintDocument &document, const QString &fileName) override;
-
     // How long a print may wait for the scheduler in all.
     static constexpr std::chrono::seconds kAnswerLimit{20};
 
+    QtPrinter();
+    // Another print service, limit and pauses between cancels (for tests).
+    QtPrinter(PrintSession::Connect connect, std::chrono::milliseconds answerLimit,
+              PrintSession::Retry retry);
+
+    PrintResult print(const PrintDocument &document) override;
+    bool saveAsPdf(const PrintDocument &document, const QString &fileName) override;
+
 private:
+    PrintSession::Connect m_connect;
+    std::chrono::milliseconds m_answerLimit;
+    PrintSession::Retry m_retry;
+
     struct LaidOut
     {
         PrintDocument document;

@@ -46,11 +46,11 @@ void PrintCommand::run(SheetPart part, const QStringList &worksheetLines)
     const bool tasks = part == SheetPart::Tasks;
     const PrintDocument document = tasks ? sheetdocuments::taskSheet(m_kind, worksheetLines)
                                          : sheetdocuments::solutionSheet(m_kind, worksheetLines);
-    const PrintOutcome outcome = m_printer.print(document);
-    if (outcome == PrintOutcome::Queued)
+    const PrintResult result = m_printer.print(document);
+    if (result.outcome == PrintOutcome::Queued)
         notifyPrinting(part);
     else
-        offerPdf(part, outcome, document);
+        offerPdf(part, result, document);
 }
 
 bool PrintCommand::unlocked()
@@ -97,10 +97,14 @@ QString PrintCommand::reason(PrintOutcome outcome)
     return tr("Der Druckauftrag konnte nicht an den Drucker übergeben werden.");
 }
 
-void PrintCommand::offerPdf(SheetPart part, PrintOutcome outcome, const PrintDocument &document)
+// Where the service may still print the sheet, the box says so, so that no
+// one prints it a second time in the belief that it never came out.
+void PrintCommand::offerPdf(SheetPart part, PrintResult result, const PrintDocument &document)
 {
-    const QString text = reason(outcome) + QLatin1Char('\r')
-                         + tr("Das %1 wurde nicht gedruckt.").arg(sheetName(part))
+    const QString fate = result.mayStillPrint
+                             ? tr("Das %1 wird möglicherweise später doch noch gedruckt.")
+                             : tr("Das %1 wurde nicht gedruckt.");
+    const QString text = reason(result.outcome) + QLatin1Char('\r') + fate.arg(sheetName(part))
                          + QStringLiteral("\r\r")
                          + tr("Soll es stattdessen als PDF-Datei gespeichert werden?");
     if (m_dialogs.message({printingTitle(), text, DialogButtons::YesNo, DialogIcon::Critical,

@@ -30,7 +30,7 @@ private:
     bool confirmed(SheetPart part);
     void notifyPrinting(SheetPart part);
     static QString reason(PrintOutcome outcome);
-    void offerPdf(SheetPart part, PrintOutcome outcome, const PrintDocument &document);
+    void offerPdf(SheetPart part, PrintResult result, const PrintDocument &document);
     void saveAsPdf(SheetPart part, const PrintDocument &document);
 
     const SheetKind &m_kind;

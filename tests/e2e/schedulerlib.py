@@ -8,10 +8,14 @@ libcups reads the system's lpoptions, so no default chosen elsewhere leaks
 in). cupsd must run as root; elsewhere the test fails and says why."""
 
 import os
+import re
 import shutil
 import signal
+import socket
+import struct
 import subprocess
 import tempfile
+import threading
 import time
 
 from e2elib import TestFailure, check, wait_for
@@ -93,6 +97,21 @@ class Scheduler:
     def signal(self, number):
         os.kill(self.proc.pid, number)
 
+    def stop(self):
+        """SIGSTOP, and back once the scheduler no longer runs."""
+        self.signal(signal.SIGSTOP)
+        wait_for(lambda: self.process_state() == "T", "the test's scheduler to stop",
+                 explain=lambda: f"its state is {self.process_state()}")
+
+    def process_state(self):
+        with open(f"/proc/{self.proc.pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0]
+
+    def requests(self, operation):
+        """The answers to every request of this IPP operation, as the access log has them."""
+        with open(self.path("log", "access_log")) as log:
+            return [line.rsplit(" ", 1)[1].strip() for line in log if f" {operation} " in line]
+
     def kill(self):
         self.signal(signal.SIGKILL)
         self.proc.wait(10)
@@ -106,6 +125,69 @@ class Scheduler:
             except subprocess.TimeoutExpired:
                 self.kill()
         shutil.rmtree(self.root, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+
+class StopOnRequest:
+    """A relay between the program and the test's scheduler that stops the
+    scheduler (SIGSTOP) just before a request of one IPP operation reaches it,
+    and then passes the request on: the scheduler finds it whole in its socket
+    when it goes on, as after a stop that came while the program sent it.
+    Point the program at it with its env."""
+
+    OPERATIONS = {"Create-Job": 0x0005, "Send-Document": 0x0006, "Cancel-Job": 0x0008,
+                  "Release-Job": 0x000D}
+
+    def __init__(self, scheduler, operation):
+        self.scheduler = scheduler
+        # An IPP request's header: version, operation, request id, then the charset.
+        self.header = re.compile(rb"[\x01\x02][\x00\x01]" + struct.pack(">H", self.OPERATIONS[operation])
+                                 + rb".{4}\x01\x47\x00\x12attributes-charset", re.S)
+        self.stopped = threading.Event()
+        self.socket = scheduler.path("relay.sock")
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.socket)
+        self.listener.listen(16)
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    @property
+    def env(self):
+        return dict(self.scheduler.env, CUPS_SERVER=self.socket)
+
+    def _accept(self):
+        while True:
+            try:
+                program, _ = self.listener.accept()
+            except OSError:
+                return  # closed
+            upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            upstream.connect(self.scheduler.socket)
+            threading.Thread(target=self._pass, args=(program, upstream, True), daemon=True).start()
+            threading.Thread(target=self._pass, args=(upstream, program, False), daemon=True).start()
+
+    def _pass(self, source, target, to_scheduler):
+        seen = b""
+        try:
+            while data := source.recv(65536):
+                if to_scheduler and not self.stopped.is_set():
+                    seen = seen[-64:] + data
+                    if self.header.search(seen):
+                        self.scheduler.stop()
+                        self.stopped.set()
+                target.sendall(data)
+            # The other side sees the end of the connection as it was made.
+            target.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+
+    def close(self):
+        self.listener.close()
 
     def __enter__(self):
         return self

@@ -146,9 +146,11 @@ def check_printed(path, expected):
 SAVE_TITLE = "Als PDF-Datei speichern"
 
 
-def offer(reason):
-    """The box "Drucken" after a task sheet that was not printed, as read over AT-SPI."""
-    return [f"{reason}\nDas Rechenblatt wurde nicht gedruckt.\n\n"
+def offer(reason, may_print=False):
+    """The box "Drucken" after a task sheet that was not printed, or that the
+    print service may still print, as read over AT-SPI."""
+    fate = "wird möglicherweise später doch noch gedruckt." if may_print else "wurde nicht gedruckt."
+    return [f"{reason}\nDas Rechenblatt {fate}\n\n"
             "Soll es stattdessen als PDF-Datei gespeichert werden?"]
 
 

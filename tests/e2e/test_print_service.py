@@ -10,6 +10,10 @@ against a print scheduler of the test's own (never the shared one):
   answering while the program waits, and after the time limit the box says
   "Der Druckdienst antwortet nicht." and the offer saves the sheet; once the
   scheduler goes on, nothing is printed behind the teacher's back;
+- the scheduler stopped as the document reaches it, and as the job is let go
+  to print: the box says "nicht gedruckt" only where nothing comes out, and
+  the program's cancel reaches the scheduler once it goes on; a program ended
+  while its cancel waits on the stopped scheduler ends as always;
 - the scheduler killed while the job is handed over, or a tenth of a second
   after "Ja": "… wird gedruckt ..." only ever comes with a job in the queue."""
 
@@ -17,8 +21,8 @@ import os
 import signal
 import time
 
-from e2elib import check, main, open_one_row, wait_for
-from schedulerlib import Scheduler
+from e2elib import MENU_TITLE, check, main, menu_picture, one_row_button, open_one_row, wait_for
+from schedulerlib import Scheduler, StopOnRequest
 from sheetlib import Worksheet, check_printed, offer, save_as_pdf, task_sheet
 
 NOTICE = "Das Rechenblatt wird gedruckt ..."
@@ -29,11 +33,12 @@ NOT_HANDED_OVER = "Der Druckauftrag konnte nicht an den Drucker übergeben werde
 NOT_RUNNING = "Der Druckdienst läuft nicht."
 
 
-def restart(session, scheduler):
-    """The program afresh, talking to this scheduler; its worksheet built."""
+def restart(session, scheduler, env=None):
+    """The program afresh, talking to this scheduler (or through env); its
+    worksheet built."""
     session.app.terminate()
     session.app.wait(10)
-    for name, value in scheduler.env.items():
+    for name, value in (env or scheduler.env).items():
         if value is None:
             session.env.pop(name, None)
         else:
@@ -115,6 +120,52 @@ def stopped_scheduler(session):
               "the sheet was printed after the teacher was told it was not")
 
 
+def stopped_at(session, operation, may_print):
+    """The scheduler stops as the program's request of this operation reaches
+    it. Where the box says nothing was printed, the scheduler goes on after
+    the box: nothing comes out, and the program's cancel reaches it. Where
+    the box says the sheet may come out, the program is ended while its
+    cancel still waits on the stopped scheduler: it ends as always."""
+    with Scheduler() as scheduler:
+        scheduler.start()
+        output = scheduler.add_pdf_queue("blatt")
+        scheduler.lp("lpadmin", "-d", "blatt")
+        with StopOnRequest(scheduler, operation) as relay:
+            sheet, _ = restart(session, scheduler, relay.env)
+            print_task_sheet(sheet)
+            wait_for(lambda: sheet.session.window_shown("Drucken"), "the box after the time limit",
+                     ANSWER_LIMIT * 3)
+            check(relay.stopped.is_set(), f"the box came before the scheduler stopped at {operation}")
+            texts = sheet.box_text("Drucken")
+            check(texts == offer(NO_ANSWER, may_print), f"stopped at {operation}, the box reads {texts}")
+            sheet.press_in_box("Drucken", "Nein")
+            if may_print:
+                quit_program(session, sheet)
+                print(f"stopped at {operation}: {texts[0].splitlines()[1]} (ended while cancelling)")
+                return
+            scheduler.signal(signal.SIGCONT)
+            # Retried in the background, the cancel is answered once the scheduler goes on.
+            wait_for(lambda: scheduler.requests("Cancel-Job"), "the program's cancel of its job")
+            answers = scheduler.requests("Cancel-Job")
+            check(answers[0] == "successful-ok", f"the job was not cancelled: {answers}")
+            check(not os.path.exists(output), "the sheet was printed after the box said it was not")
+        print(f"stopped at {operation}: {texts[0].splitlines()[1]} (cancel: {answers[0]})")
+
+
+def quit_program(session, sheet):
+    """"Abbruch" on the sheet, "Ende" on the form, "Ende" in the menu, "Ja":
+    the program ends with code 0."""
+    sheet.press("Abbruch")
+    wait_for(lambda: sheet.list_node() is None, "the sheet panel to leave")
+    session.click(one_row_button(sheet.window, "Ende"))
+    menu = session.wait_window(MENU_TITLE)
+    session.click(menu_picture(menu, "Ende"))
+    session.wait_window(MENU_TITLE, besides=[menu])
+    alert = session.atspi.window(MENU_TITLE, role="alert")
+    session.click(session.atspi.button(alert, "Ja").rect)
+    check(session.wait_exit() == 0, "the program did not exit with code 0")
+
+
 def killed_scheduler(session, delay):
     """Kills the scheduler `delay` seconds after "Ja" (None: stopped before
     "Ja" and killed half a second later, while the program waits on it)."""
@@ -138,7 +189,8 @@ def killed_scheduler(session, delay):
                   "'wird gedruckt' was shown, but no job is in the queue")
             sheet.press_in_box("Drucken", "OK")
         else:
-            check(texts in (offer(NOT_HANDED_OVER), offer(NOT_RUNNING)),
+            check(texts in (offer(NOT_HANDED_OVER), offer(NOT_HANDED_OVER, may_print=True),
+                            offer(NOT_RUNNING)),
                   f"the box reads {texts}")
             sheet.press_in_box("Drucken", "Nein")
         print(f"killed {'while waiting' if delay is None else f'{delay} s after Ja'}: {texts[0][:40]}")
@@ -150,6 +202,8 @@ def test(session):
     killed_scheduler(session, None)
     killed_scheduler(session, 0.1)
     stopped_scheduler(session)
+    stopped_at(session, "Send-Document", may_print=False)
+    stopped_at(session, "Release-Job", may_print=True)
 
 
 if __name__ == "__main__":

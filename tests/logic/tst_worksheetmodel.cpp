@@ -226,6 +226,7 @@ void WorksheetModelTest::printsTheSheetAsShown()
 void WorksheetModelTest::printerFailureOffersPdf_data()
 {
     QTest::addColumn<PrintOutcome>("outcome");
+    QTest::addColumn<bool>("mayStillPrint");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<DialogAnswer>("answer");
     QTest::addColumn<QStringList>("savePaths");
@@ -233,28 +234,34 @@ void WorksheetModelTest::printerFailureOffersPdf_data()
 
     const QString stopped = QStringLiteral("Der Drucker ist angehalten und druckt im Moment nicht.");
     const QStringList path{QStringLiteral("/tmp/blatt.pdf")};
-    QTest::newRow("no printer, Ja, saved") << PrintOutcome::NoPrinter
+    QTest::newRow("no printer, Ja, saved") << PrintOutcome::NoPrinter << false
         << QStringLiteral("Es ist kein Drucker eingerichtet.") << DialogAnswer::Yes << path << true;
-    QTest::newRow("no printer, Nein") << PrintOutcome::NoPrinter
+    QTest::newRow("no printer, Nein") << PrintOutcome::NoPrinter << false
         << QStringLiteral("Es ist kein Drucker eingerichtet.") << DialogAnswer::No << path << false;
-    QTest::newRow("no default printer, Ja, save cancelled") << PrintOutcome::NoDefaultPrinter
+    QTest::newRow("no default printer, Ja, save cancelled") << PrintOutcome::NoDefaultPrinter << false
         << QStringLiteral("Es sind Drucker eingerichtet, aber keiner ist als Standarddrucker gewählt.")
         << DialogAnswer::Yes << QStringList{} << false;
-    QTest::newRow("print service not running, Ja, saved") << PrintOutcome::ServiceNotRunning
+    QTest::newRow("print service not running, Ja, saved") << PrintOutcome::ServiceNotRunning << false
         << QStringLiteral("Der Druckdienst läuft nicht.") << DialogAnswer::Yes << path << true;
-    QTest::newRow("printer stopped, Ja, saved") << PrintOutcome::PrinterStopped << stopped << DialogAnswer::Yes << path << true;
-    QTest::newRow("queue refuses jobs, Ja, saved") << PrintOutcome::NotAccepting
+    QTest::newRow("printer stopped, Ja, saved") << PrintOutcome::PrinterStopped << false << stopped << DialogAnswer::Yes << path << true;
+    QTest::newRow("queue refuses jobs, Ja, saved") << PrintOutcome::NotAccepting << false
         << QStringLiteral("Der Drucker nimmt im Moment keine Druckaufträge an.") << DialogAnswer::Yes << path << true;
-    QTest::newRow("job not queued, Ja, saved") << PrintOutcome::NotQueued
+    QTest::newRow("job not queued, Ja, saved") << PrintOutcome::NotQueued << false
         << QStringLiteral("Der Druckauftrag konnte nicht an den Drucker übergeben werden.")
         << DialogAnswer::Yes << path << true;
-    QTest::newRow("print service does not answer, Ja, saved") << PrintOutcome::NoAnswer
+    QTest::newRow("print service does not answer, Ja, saved") << PrintOutcome::NoAnswer << false
         << QStringLiteral("Der Druckdienst antwortet nicht.") << DialogAnswer::Yes << path << true;
+    QTest::newRow("print service does not answer, job may still print, Ja, saved") << PrintOutcome::NoAnswer
+        << true << QStringLiteral("Der Druckdienst antwortet nicht.") << DialogAnswer::Yes << path << true;
+    QTest::newRow("job not handed over, job may still print, Nein") << PrintOutcome::NotQueued << true
+        << QStringLiteral("Der Druckauftrag konnte nicht an den Drucker übergeben werden.")
+        << DialogAnswer::No << path << false;
 }
 
 void WorksheetModelTest::printerFailureOffersPdf()
 {
     QFETCH(PrintOutcome, outcome);
+    QFETCH(bool, mayStillPrint);
     QFETCH(QString, reason);
     QFETCH(DialogAnswer, answer);
     QFETCH(QStringList, savePaths);
@@ -263,6 +270,7 @@ void WorksheetModelTest::printerFailureOffersPdf()
     f.build();
     const QStringList sheet = f.model.lines();
     f.printer.outcome = outcome;
+    f.printer.mayStillPrint = mayStillPrint;
     f.dialogs.answers = {DialogAnswer::Yes, answer};
     f.dialogs.savePaths = savePaths;
 
@@ -271,8 +279,10 @@ void WorksheetModelTest::printerFailureOffersPdf()
     QCOMPARE(f.dialogs.messages.size(), saved ? 3 : 2);
     const MessageRequest &offer = f.dialogs.messages[1];
     QCOMPARE(offer.title, QStringLiteral("Drucken"));
-    QCOMPARE(offer.text, reason + QStringLiteral("\rDas Lösungsblatt wurde nicht gedruckt.\r\r"
-                                                 "Soll es stattdessen als PDF-Datei gespeichert werden?"));
+    const QString fate = mayStillPrint ? QStringLiteral("Das Lösungsblatt wird möglicherweise später doch noch gedruckt.")
+                                       : QStringLiteral("Das Lösungsblatt wurde nicht gedruckt.");
+    QCOMPARE(offer.text, reason + QStringLiteral("\r") + fate
+                             + QStringLiteral("\r\rSoll es stattdessen als PDF-Datei gespeichert werden?"));
     QCOMPARE(offer.buttons, DialogButtons::YesNo);
     QCOMPARE(offer.icon, DialogIcon::Critical);
     QCOMPARE(f.dialogs.saveRequests,

@@ -1,11 +1,11 @@
 #include "scriptedprinter.h"
 
-PrintOutcome ScriptedPrinter::print(const PrintDocument &document)
+PrintResult ScriptedPrinter::print(const PrintDocument &document)
 {
     printed.append(document);
     if (whileWaiting)
         whileWaiting();
-    return outcome;
+    return {outcome, mayStillPrint};
 }
 
 bool ScriptedPrinter::saveAsPdf(const PrintDocument &document, const QString &fileName)

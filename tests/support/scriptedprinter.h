@@ -11,11 +11,12 @@
 class ScriptedPrinter final : public Printer
 {
 public:
-    PrintOutcome print(const PrintDocument &document) override;
+    PrintResult print(const PrintDocument &document) override;
     bool saveAsPdf(const PrintDocument &document, const QString &fileName) override;
 
     // What print() answers.
     PrintOutcome outcome = PrintOutcome::Queued;
+    bool mayStillPrint = false;
     // Runs inside print(), as the events that come while the program waits
     // for the print service.
     std::function<void()> whileWaiting;

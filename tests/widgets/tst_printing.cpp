@@ -1,12 +1,17 @@
 // Qt's side of the worksheet's outputs: the pages written for the printer
 // (here into a PDF file, which the print fallback writes the same way), the
-// wait on the print service, and the clipboard with its two flavours. The PDF
-// is read back with poppler's pdftotext, as a teacher's viewer would show it.
+// wait on the print service, what the box says against what a scheduler that
+// stops or dies does with the sheet afterwards, and the clipboard with its two
+// flavours. The PDF is read back with poppler's pdftotext, as a teacher's
+// viewer would show it.
 
 #include "besideeventloop.h"
+#include "fakescheduler.h"
+#include "printcommand.h"
 #include "printer.h"
 #include "qtclipboard.h"
 #include "qtprinter.h"
+#include "scripteddialogs.h"
 #include "sheetdocuments.h"
 #include "sheetkind.h"
 
@@ -26,6 +31,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -71,7 +77,59 @@ QStringList twoRowSheet()
     return lines;
 }
 
+// Waits for a state, at most `limit`, and says what it waited for.
+bool waitFor(const std::function<bool()> &state, std::chrono::milliseconds limit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!state() && clock.elapsed() < limit.count())
+        QTest::qWait(10);
+    return state();
+}
+
+enum class Trouble { None, StopAt, AnswerLateAt };
+// Whether the job ends cancelled. A job whose number comes only as the
+// scheduler goes on may or may not be cancelled: the number may arrive while
+// the print still listens, just after it gave up.
+enum class Cancelled { Yes, No, EitherWay };
+enum class Afterwards { GoesOn, KilledWhileWaitingThenRestarted };
+
+// A printer on the scripted scheduler, with pauses between cancels of 20 ms
+// growing to 200 ms.
+QtPrinter printerOn(const std::shared_ptr<FakeScheduler> &scheduler)
+{
+    // Laying out the sheet and the requests before the stop take well under
+    // a twentieth of this limit, even on a busy machine.
+    constexpr std::chrono::seconds kLimit{3};
+    constexpr PrintSession::Retry kRetry{std::chrono::milliseconds(20), std::chrono::milliseconds(200),
+                                         std::chrono::milliseconds(200)};
+    return QtPrinter([scheduler](std::function<bool()> givenUp) { return scheduler->connect(std::move(givenUp)); },
+                     kLimit, kRetry);
+}
+
+// Cancels that find nobody come with growing pauses: 20 + 40 + 80 + 160 ms
+// before the fifth, however busy the machine.
+void cancelsPauseWhileDown(const FakeScheduler &scheduler, const QElapsedTimer &sinceKill)
+{
+    QVERIFY2(waitFor([&] { return scheduler.cancelRequests() >= 5; }, std::chrono::seconds(20)),
+             qPrintable(QStringLiteral("five cancels while the scheduler is down; saw %1")
+                            .arg(scheduler.cancelRequests())));
+    QVERIFY2(sinceKill.elapsed() >= 300,
+             qPrintable(QStringLiteral("five cancels within %1 ms").arg(sinceKill.elapsed())));
+}
+
+QString offerText(const QString &reason, const QString &fate)
+{
+    return reason + QStringLiteral("\rDas Rechenblatt ") + fate
+           + QStringLiteral("\r\rSoll es stattdessen als PDF-Datei gespeichert werden?");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Trouble)
+Q_DECLARE_METATYPE(Cancelled)
+Q_DECLARE_METATYPE(Afterwards)
+Q_DECLARE_METATYPE(FakeScheduler::Request)
 
 class PrintingTest : public QObject
 {
@@ -158,8 +216,9 @@ private Q_SLOTS:
     void noSchedulerIsToldAtOnce()
     {
         QtPrinter printer;
-        QCOMPARE(printer.print({QStringLiteral("x"), {QStringLiteral("1")}, {}, {}}),
-                 PrintOutcome::ServiceNotRunning);
+        const PrintResult result = printer.print({QStringLiteral("x"), {QStringLiteral("1")}, {}, {}});
+        QCOMPARE(result.outcome, PrintOutcome::ServiceNotRunning);
+        QVERIFY(!result.mayStillPrint);
     }
 
     // While the print service is asked, the event loop runs (timers fire,
@@ -218,6 +277,102 @@ private Q_SLOTS:
         QVERIFY(!*done);
         *release = true;
         QTRY_VERIFY(*done);
+    }
+
+    // The scheduler stops at each step of the hand-over (or answers too late,
+    // or dies there), and goes on after the box: a sheet comes out after the
+    // box only where the box says it may; every job the program knows of ends
+    // cancelled, and the cancels come with growing pauses.
+    void sheetComesOutOnlyWhereTheBoxSaysItMay_data()
+    {
+        using R = FakeScheduler::Request;
+        QTest::addColumn<Trouble>("trouble");
+        QTest::addColumn<R>("request");
+        QTest::addColumn<Afterwards>("afterwards");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<Cancelled>("cancelled");
+
+        const QString noAnswer = QStringLiteral("Der Druckdienst antwortet nicht.");
+        const QString notHandedOver = QStringLiteral("Der Druckauftrag konnte nicht an den Drucker übergeben werden.");
+        const QString notPrinted = QStringLiteral("wurde nicht gedruckt.");
+        const QString mayPrint = QStringLiteral("wird möglicherweise später doch noch gedruckt.");
+        const auto goesOn = Afterwards::GoesOn;
+        const auto killed = Afterwards::KilledWhileWaitingThenRestarted;
+
+        QTest::newRow("answers in time") << Trouble::None << R::CreateJob << goesOn
+            << QStringLiteral("Das Rechenblatt wird gedruckt ...\r\r") << true << Cancelled::No;
+        QTest::newRow("stops before the job is created") << Trouble::StopAt << R::CreateJob << goesOn
+            << offerText(noAnswer, notPrinted) << false << Cancelled::EitherWay;
+        QTest::newRow("stops while the document is handed over") << Trouble::StopAt << R::SendDocument << goesOn
+            << offerText(noAnswer, notPrinted) << false << Cancelled::Yes;
+        QTest::newRow("stops as the job is released") << Trouble::StopAt << R::ReleaseJob << goesOn
+            << offerText(noAnswer, mayPrint) << true << Cancelled::Yes;
+        QTest::newRow("answers the release too late") << Trouble::AnswerLateAt << R::ReleaseJob << goesOn
+            << offerText(noAnswer, mayPrint) << true << Cancelled::Yes;
+        QTest::newRow("dies while the document is handed over") << Trouble::StopAt << R::SendDocument << killed
+            << offerText(notHandedOver, notPrinted) << false << Cancelled::Yes;
+        QTest::newRow("dies as the job is released") << Trouble::StopAt << R::ReleaseJob << killed
+            << offerText(notHandedOver, mayPrint) << false << Cancelled::Yes;
+    }
+
+    void sheetComesOutOnlyWhereTheBoxSaysItMay()
+    {
+        QFETCH(Trouble, trouble);
+        QFETCH(FakeScheduler::Request, request);
+        QFETCH(Afterwards, afterwards);
+        QFETCH(QString, box);
+        QFETCH(bool, printed);
+        QFETCH(Cancelled, cancelled);
+        const auto shared = std::make_shared<FakeScheduler>();
+        FakeScheduler &scheduler = *shared;
+        if (trouble == Trouble::StopAt)
+            scheduler.stopAt(request);
+        else if (trouble == Trouble::AnswerLateAt)
+            scheduler.answerLateAt(request);
+        QtPrinter printer = printerOn(shared);
+        ScriptedDialogs dialogs;
+        dialogs.answers = {DialogAnswer::Yes, DialogAnswer::No};
+        PrintCommand command(sheetkinds::kOneRow, dialogs, printer, [] { return false; });
+        QElapsedTimer sinceKill;
+        QTimer killer;
+        if (afterwards == Afterwards::KilledWhileWaitingThenRestarted) {
+            QObject::connect(&killer, &QTimer::timeout, &killer, [&] {
+                if (!scheduler.stoppedWithRequest())
+                    return;
+                scheduler.kill();
+                sinceKill.start();
+                killer.stop();
+            });
+            killer.start(5);
+        }
+
+        command.run(SheetPart::Tasks, {QStringLiteral("1234*5")});
+
+        QCOMPARE(dialogs.messages.size(), 2);
+        QCOMPARE(dialogs.messages[1].text, box);
+        if (afterwards == Afterwards::GoesOn) {
+            QVERIFY2(trouble != Trouble::StopAt || scheduler.stoppedWithRequest(),
+                     "the print gave up before it reached the stop: the limit is too short for this machine");
+            scheduler.goOn();
+        } else {
+            QVERIFY2(sinceKill.isValid(), "the scheduler was not killed while the print waited on it");
+            cancelsPauseWhileDown(scheduler, sinceKill);
+            if (QTest::currentTestFailed())
+                return;
+            scheduler.restart();
+        }
+        if (cancelled == Cancelled::Yes)
+            QVERIFY2(waitFor([&] { return scheduler.jobs().value(1).cancelled; }, std::chrono::seconds(20)),
+                     qPrintable(QStringLiteral("the job cancelled in the background; %1 cancels sent")
+                                    .arg(scheduler.cancelRequests())));
+        const QMap<int, FakeScheduler::Job> jobs = scheduler.jobs();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[1].printed, printed);
+        if (cancelled != Cancelled::EitherWay)
+            QCOMPARE(jobs[1].cancelled, cancelled == Cancelled::Yes);
+        if (box.contains(QStringLiteral("wurde nicht gedruckt")))
+            QVERIFY2(!jobs[1].printed, "printed after the box said it was not");
     }
 
     void clipboardHoldsBothFlavours()

@@ -1,10 +1,10 @@
-#include "cupssession.h"
+#include "cupsservice.h"
 
 #include <cups/cups.h>
 
+#include <QDeadlineTimer>
 #include <QLibrary>
-
-#include <algorithm>
+#include <QUrl>
 
 namespace {
 
@@ -30,6 +30,12 @@ struct Cups
     decltype(&cupsWriteRequestData) writeRequestData = nullptr;
     decltype(&cupsFinishDocument) finishDocument = nullptr;
     decltype(&cupsCancelJob2) cancelJob = nullptr;
+    decltype(&ippNewRequest) newRequest = nullptr;
+    decltype(&ippAddString) addString = nullptr;
+    decltype(&ippAddInteger) addInteger = nullptr;
+    decltype(&cupsDoRequest) doRequest = nullptr;
+    decltype(&ippDelete) deleteIpp = nullptr;
+    decltype(&cupsUser) user = nullptr;
 
     bool loaded = false;
 };
@@ -63,16 +69,27 @@ const Cups &cups()
                    && resolve(library, c.startDocument, "cupsStartDocument")
                    && resolve(library, c.writeRequestData, "cupsWriteRequestData")
                    && resolve(library, c.finishDocument, "cupsFinishDocument")
-                   && resolve(library, c.cancelJob, "cupsCancelJob2");
+                   && resolve(library, c.cancelJob, "cupsCancelJob2")
+                   && resolve(library, c.newRequest, "ippNewRequest")
+                   && resolve(library, c.addString, "ippAddString")
+                   && resolve(library, c.addInteger, "ippAddInteger")
+                   && resolve(library, c.doRequest, "cupsDoRequest")
+                   && resolve(library, c.deleteIpp, "ippDelete")
+                   && resolve(library, c.user, "cupsUser");
         return c;
     }();
     return api;
 }
 
 // Called by libcups whenever the scheduler has been silent for a while.
-int keepWaiting(http_t *, void *session)
+int keepWaiting(http_t *, void *service)
 {
-    return static_cast<const CupsSession *>(session)->givenUp() ? 0 : 1;
+    return static_cast<const CupsService *>(service)->givenUp() ? 0 : 1;
+}
+
+int keepWaitingUntil(http_t *, void *deadline)
+{
+    return static_cast<const QDeadlineTimer *>(deadline)->hasExpired() ? 0 : 1;
 }
 
 bool failedOnServerSide(ipp_status_t status)
@@ -80,35 +97,56 @@ bool failedOnServerSide(ipp_status_t status)
     return status >= IPP_STATUS_ERROR_INTERNAL;
 }
 
-} // namespace
-
-CupsSession::CupsSession(QDeadlineTimer deadline)
-    : m_deadline(deadline)
+// libcups reports a connection lost or never made as a server error.
+PrintService::Reply replyOf(ipp_status_t status)
 {
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return PrintService::Reply::Done;
+    return failedOnServerSide(status) ? PrintService::Reply::Lost : PrintService::Reply::Refused;
 }
 
-CupsSession::~CupsSession()
-{
-    if (m_http)
-        cups().close(m_http);
-}
-
-bool CupsSession::connect()
+http_t *openConnection(int waitMs)
 {
     const Cups &api = cups();
-    if (!api.loaded)
+    return api.connect(api.server(), api.port(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
+                       waitMs, nullptr);
+}
+
+// A scheduler that accepts no connection in this time is not there.
+constexpr int kConnectMs = 20000;
+
+} // namespace
+
+CupsService::CupsService(std::function<bool()> givenUp)
+    : m_givenUp(std::move(givenUp))
+{
+}
+
+CupsService::~CupsService()
+{
+    hangUp();
+}
+
+bool CupsService::connect()
+{
+    if (!cups().loaded)
         return false;
     if (!m_http) {
-        const int waitMs = int(std::clamp<qint64>(m_deadline.remainingTime(), 1, 60000));
-        m_http = api.connect(api.server(), api.port(), nullptr, AF_UNSPEC,
-                             HTTP_ENCRYPTION_IF_REQUESTED, 1, waitMs, nullptr);
+        m_http = openConnection(kConnectMs);
         if (m_http)
-            api.setTimeout(m_http, 0.5, keepWaiting, this);
+            cups().setTimeout(m_http, 0.5, keepWaiting, this);
     }
     return m_http != nullptr;
 }
 
-CupsSession::Target CupsSession::defaultPrinter()
+void CupsService::hangUp()
+{
+    if (m_http)
+        cups().close(m_http);
+    m_http = nullptr;
+}
+
+CupsService::Target CupsService::defaultPrinter()
 {
     Target target;
     if (!connect())
@@ -150,7 +188,7 @@ CupsSession::Target CupsSession::defaultPrinter()
 
 // The paper the printer is set to: the user's or the queue's choice of
 // media, else the printer's default.
-std::optional<CupsSession::Media> CupsSession::mediaOf(void *destination)
+std::optional<CupsService::Media> CupsService::mediaOf(void *destination)
 {
     const Cups &api = cups();
     auto *dest = static_cast<cups_dest_t *>(destination);
@@ -167,32 +205,58 @@ std::optional<CupsSession::Media> CupsSession::mediaOf(void *destination)
     return Media{size.width, size.length, size.left, size.right, size.top, size.bottom};
 }
 
-PrintOutcome CupsSession::submit(const QByteArray &queue, const QString &title, const QByteArray &pdf)
+int CupsService::createHeldJob(const QByteArray &queue, const QString &title)
 {
-    if (givenUp())
-        return PrintOutcome::NoAnswer;
     if (!connect())
-        return PrintOutcome::ServiceNotRunning;
+        return 0;
+    char holdName[] = "job-hold-until";
+    char holdValue[] = "indefinite";
+    cups_option_t hold{holdName, holdValue};
+    return cups().createJob(m_http, queue.constData(), title.toUtf8().constData(), 1, &hold);
+}
+
+bool CupsService::sendDocument(const QByteArray &queue, int job, const QString &title,
+                               const QByteArray &pdf)
+{
+    if (!connect())
+        return false;
     const Cups &api = cups();
-    const QByteArray name = title.toUtf8();
-    const int job = api.createJob(m_http, queue.constData(), name.constData(), 0, nullptr);
-    if (job <= 0)
-        return givenUp() ? PrintOutcome::NoAnswer : PrintOutcome::NotQueued;
-    bool sent = api.startDocument(m_http, queue.constData(), job, name.constData(), CUPS_FORMAT_PDF, 1)
+    bool sent = api.startDocument(m_http, queue.constData(), job, title.toUtf8().constData(),
+                                  CUPS_FORMAT_PDF, 1)
                 == HTTP_STATUS_CONTINUE;
     constexpr qsizetype kChunk = 64 * 1024;
     for (qsizetype at = 0; sent && at < pdf.size(); at += kChunk)
         sent = api.writeRequestData(m_http, pdf.constData() + at, size_t(qMin(kChunk, pdf.size() - at)))
                == HTTP_STATUS_CONTINUE;
     // The document must be finished even after a failed write, to end the request.
-    sent = api.finishDocument(m_http, queue.constData()) == IPP_STATUS_OK && sent;
-    if (sent && !givenUp())
-        return PrintOutcome::Queued;
-    cancel(queue, job);
-    return givenUp() ? PrintOutcome::NoAnswer : PrintOutcome::NotQueued;
+    return api.finishDocument(m_http, queue.constData()) == IPP_STATUS_OK && sent;
 }
 
-void CupsSession::cancel(const QByteArray &queue, int job)
+PrintService::Reply CupsService::releaseJob(const QByteArray &queue, int job)
 {
-    cups().cancelJob(m_http, queue.constData(), job, 0);
+    if (!connect())
+        return Reply::Lost;
+    const Cups &api = cups();
+    ipp_t *request = api.newRequest(IPP_OP_RELEASE_JOB);
+    const QByteArray printer =
+        "ipp://localhost/printers/" + QUrl::toPercentEncoding(QString::fromUtf8(queue));
+    api.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.constData());
+    api.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    api.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, api.user());
+    api.deleteIpp(api.doRequest(m_http, request, "/jobs/"));
+    return replyOf(api.lastError());
+}
+
+PrintService::Reply CupsService::cancelJob(const QByteArray &queue, int job, std::chrono::milliseconds limit)
+{
+    if (!cups().loaded)
+        return Reply::Lost;
+    QDeadlineTimer until(limit);
+    http_t *http = openConnection(int(limit.count()));
+    if (!http)
+        return Reply::Lost;
+    cups().setTimeout(http, 0.5, keepWaitingUntil, &until);
+    const Reply reply = replyOf(cups().cancelJob(http, queue.constData(), job, 0));
+    cups().close(http);
+    return reply;
 }
