@@ -12,7 +12,7 @@ import shutil
 import subprocess
 import tempfile
 
-from e2elib import MENU_TITLE, Session, check, failure_screenshot, run, step_limit
+from e2elib import MENU_TITLE, STEP_LIMIT, Session, check, failure_screenshot, run
 
 APP_ID = "io.github.team_schriftliche_multiplikation.trainer"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -33,7 +33,7 @@ LIBRARY_PACKAGES = ("libqt6widgets6",)
 
 
 def command(*cmd):
-    result = subprocess.run(cmd, capture_output=True, text=True, timeout=step_limit())
+    result = subprocess.run(cmd, capture_output=True, text=True, timeout=STEP_LIMIT)
     check(result.returncode == 0,
           f"{' '.join(cmd)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
     return result.stdout
