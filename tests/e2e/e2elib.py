@@ -288,8 +288,23 @@ class Session:
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith("QT_") and k != "SM_ZOOM"}
         self.env["XDG_RUNTIME_DIR"] = self.tmp
-        self.env.update(env or {})
+        # No print scheduler but a test's own: where a test gives none, the
+        # program finds nothing listening (and no settings of the machine's).
+        self.env["CUPS_SERVER"] = os.path.join(self.tmp, "no-print-scheduler.sock")
+        self.env["CUPS_SERVERROOT"] = self.tmp
+        for name in ("PRINTER", "LPDEST"):
+            self.env.pop(name, None)
+        self.update_env(env or {})
         self._atspi = None
+
+    def update_env(self, changes):
+        """Changes the program's environment for its next start; a value of
+        None removes the variable."""
+        for name, value in changes.items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
 
     def __enter__(self):
         try:

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The print service as it is on a teacher's machine and as it fails, each
-against a print scheduler of the test's own (never the shared one):
+case against a print scheduler of the test's own, started for it:
 
 - no printer set up at all, and printers set up with none chosen as the
   default: each told for what it is, with the PDF offer;
@@ -17,7 +17,7 @@ import os
 import signal
 import time
 
-from e2elib import check, main, open_one_row, wait_for
+from e2elib import STEP_LIMIT, check, main, open_one_row, wait_for
 from schedulerlib import Scheduler
 from sheetlib import Worksheet, check_printed, offer, save_as_pdf, task_sheet
 
@@ -32,13 +32,8 @@ NOT_RUNNING = "Der Druckdienst läuft nicht."
 def restart(session, scheduler):
     """The program afresh, talking to this scheduler; its worksheet built."""
     session.app.terminate()
-    session.app.wait(10)
-    for name, value in scheduler.env.items():
-        if value is None:
-            session.env.pop(name, None)
-        else:
-            session.env[name] = value
-    session.env["HOME"] = session.tmp
+    session.app.wait(STEP_LIMIT)
+    session.update_env({**scheduler.env, "HOME": session.tmp})
     session.start_program()
     sheet = Worksheet(open_one_row(session))
     return sheet, sheet.build()
@@ -76,8 +71,7 @@ def job_not_taken(session):
     # One job held in the queue fills the scheduler's job table.
     with Scheduler("MaxJobs 1\nPreserveJobHistory No\n") as scheduler:
         scheduler.start()
-        output = scheduler.add_pdf_queue("blatt")
-        scheduler.lp("lpadmin", "-d", "blatt")
+        output = scheduler.add_pdf_queue("blatt", default=True)
         scheduler.lp("lp", "-H", "hold", "-d", "blatt", "/etc/hostname")
         sheet, _ = restart(session, scheduler)
         print_task_sheet(sheet)
@@ -88,8 +82,7 @@ def job_not_taken(session):
 def stopped_scheduler(session):
     with Scheduler() as scheduler:
         scheduler.start()
-        output = scheduler.add_pdf_queue("blatt")
-        scheduler.lp("lpadmin", "-d", "blatt")
+        output = scheduler.add_pdf_queue("blatt", default=True)
         sheet, lines = restart(session, scheduler)
         print_task_sheet(sheet, before_yes=lambda: scheduler.signal(signal.SIGSTOP))
         asked = time.monotonic()
@@ -120,8 +113,7 @@ def killed_scheduler(session, delay):
     "Ja" and killed half a second later, while the program waits on it)."""
     with Scheduler() as scheduler:
         scheduler.start()
-        output = scheduler.add_pdf_queue("blatt")
-        scheduler.lp("lpadmin", "-d", "blatt")
+        output = scheduler.add_pdf_queue("blatt", default=True)
         sheet, _ = restart(session, scheduler)
         if delay is None:
             print_task_sheet(sheet, before_yes=lambda: scheduler.signal(signal.SIGSTOP))
