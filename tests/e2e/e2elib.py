@@ -152,10 +152,21 @@ def _stop(proc, grace=5.0):
 def _xvfb_lock():
     """Serialises starting and ending X servers across tests running in parallel:
     a server that probes a display while another one opens or closes it may
-    unlink the other's socket file."""
-    with open(os.path.join(tempfile.gettempdir(), "sm-e2e-xvfb.lock"), "w") as lock:
+    unlink the other's socket file. The lock is the X servers' own socket
+    folder, shared by every test run on the machine, so that no lock file is
+    left behind; before any X server has made it, a file in the temporary
+    folder."""
+    sockets = "/tmp/.X11-unix"
+    if os.path.isdir(sockets):
+        lock = os.open(sockets, os.O_RDONLY | os.O_DIRECTORY)
+    else:
+        lock = os.open(os.path.join(tempfile.gettempdir(), "sm-e2e-xvfb.lock"),
+                       os.O_WRONLY | os.O_CREAT, 0o600)
+    try:
         fcntl.flock(lock, fcntl.LOCK_EX)
         yield
+    finally:
+        os.close(lock)
 
 
 def _adopt_orphans():
