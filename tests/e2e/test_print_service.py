@@ -84,16 +84,19 @@ def stopped_scheduler(session):
         scheduler.start()
         output = scheduler.add_pdf_queue("blatt", default=True)
         sheet, lines = restart(session, scheduler)
+        sheet_list = sheet.list_node()
         print_task_sheet(sheet, before_yes=lambda: scheduler.signal(signal.SIGSTOP))
         asked = time.monotonic()
-        # The program waits on the scheduler, yet answers a screen reader.
-        time.sleep(1)
-        check(sheet.lines() == lines, "the sheet list read differently while waiting")
-        answered = time.monotonic() - asked
-        check(not sheet.session.window_shown("Drucken") and answered < ANSWER_LIMIT / 2,
-              f"the window answered only after {answered:.1f} s")
-        wait_for(lambda: sheet.session.window_shown("Drucken"), "the box after the time limit",
-                 ANSWER_LIMIT * 3)
+        # The question closes just before the program turns to the scheduler.
+        wait_for(lambda: not session.atspi.box_shown(sheet.title), "the print question to close")
+        # While it waits, the window answers a screen reader: the read comes
+        # back before the wait has ended, which the box "Drucken" marks (a
+        # frozen window would answer only once the box is up).
+        check(sheet.lines(sheet_list) == lines, "the sheet list read differently while waiting")
+        check(not session.atspi.box_shown("Drucken"),
+              "the window answered only after the wait had ended: the box 'Drucken' was up")
+        wait_for(lambda: session.window_shown("Drucken"), "the box after the time limit",
+                 ANSWER_LIMIT + STEP_LIMIT)
         waited = time.monotonic() - asked
         check(waited >= ANSWER_LIMIT - 1, f"the program gave up after {waited:.1f} s")
         check(sheet.box_text("Drucken") == offer(NO_ANSWER),
@@ -102,10 +105,13 @@ def stopped_scheduler(session):
         check_printed(path, task_sheet(lines))
 
         # The scheduler goes on: the sheet the teacher was told about is not printed.
+        # A program that went on behind the teacher's back would hand the
+        # sheet over within these seconds; a busy machine can only hide that
+        # fault, never fail the test.
         scheduler.signal(signal.SIGCONT)
         time.sleep(5)
-        check(not os.path.exists(output) or os.path.getsize(output) == 0,
-              "the sheet was printed after the teacher was told it was not")
+        check(not scheduler.jobs() and (not os.path.exists(output) or os.path.getsize(output) == 0),
+              "the sheet was handed over after the teacher was told it was not printed")
 
 
 def killed_scheduler(session, delay):
