@@ -39,7 +39,9 @@ def whole_calls(trace):
     calls at once, strace splits one into "<unfinished ...>" and "<... resumed>"."""
     started = {}
     for line in trace.splitlines():
+        # strace pads a short process id with spaces.
         pid, _, rest = line.partition(" ")
+        rest = rest.lstrip(" ")
         if rest.endswith("<unfinished ...>"):
             started[pid] = rest[:-len("<unfinished ...>")].rstrip()
             continue
