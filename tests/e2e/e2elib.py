@@ -26,15 +26,16 @@ from typing import NamedTuple
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 TWIPS_PER_PIXEL = 15
 
-# A test's one time limit is its whole-test alarm: a safety net against a
-# hang, sized in tests/CMakeLists.txt for a busy machine and handed over by
-# ctest as SM_TEST_LIMIT. The alarm goes off a little before ctest's own
-# limit, so that a stuck test still says what it waited for and cleans up.
-# Steps wait for states, as long as those take.
+# Every step waits for a state (a window, a caption, the focus, a box) with
+# a limit of its own: STEP_LIMIT, at least twenty times what the slowest of
+# them takes on a quiet machine, so that a busy two-core machine passes and a
+# failing step says within minutes what it waited for and what it saw. A
+# state that takes longer by design names its own limit. The test's alarm,
+# a little before its limit from ctest (SM_TEST_LIMIT), is the last safety
+# net of the whole test.
+STEP_LIMIT = 120.0  # seconds
 DEFAULT_TEST_LIMIT = 600  # seconds, for a test run by hand
-UNGUARDED_WAIT = 120.0  # a step's limit where no alarm guards the process
 
-_guarded = False  # whether an alarm (or the test's parent process) guards this process
 _waiting = []  # (what, explain) of the steps in progress, innermost last
 
 
@@ -87,11 +88,6 @@ class Screen(NamedTuple):
                 * (self.zoom or self.sm_zoom or 1))
 
 
-def step_limit(timeout=None):
-    """A step's own time limit: none under the test's alarm, unless given."""
-    return UNGUARDED_WAIT if timeout is None and not _guarded else timeout
-
-
 def _seen(explain):
     try:
         return f"; seen: {explain()}" if explain else ""
@@ -99,23 +95,36 @@ def _seen(explain):
         return f"; seen nothing ({error})"
 
 
-def wait_for(probe, what, timeout=None, interval=0.05, explain=None):
+def _failed_call():
+    """The errors of a call over AT-SPI that did not get through (the
+    program was too busy to answer in time): the probe is asked again."""
+    try:
+        from gi.repository import GLib
+    except ImportError:
+        return ()
+    return (GLib.Error,)
+
+
+def wait_for(probe, what, timeout=STEP_LIMIT, interval=0.05, explain=None):
     """Polls probe() until it returns something true, and returns that.
 
-    It waits as long as the state takes to come: the test's alarm is the
-    limit, and names what was awaited. explain() may tell what was seen
-    instead, for the failure message."""
-    timeout = step_limit(timeout)
-    deadline = None if timeout is None else time.monotonic() + timeout
+    Gives up after `timeout` seconds with what was awaited and, from
+    explain() if given, what was seen instead."""
+    deadline = time.monotonic() + timeout
+    retried = _failed_call()
     _waiting.append((what, explain))
     try:
         while True:
-            result = probe()
+            try:
+                result = probe()
+                failed = None
+            except retried as error:
+                result, failed = None, error
             if result:
                 return result
-            if deadline is not None and time.monotonic() > deadline:
-                raise TestFailure(f"timed out after {timeout:.0f} s waiting for {what}"
-                                  f"{_seen(explain)}")
+            if time.monotonic() > deadline:
+                seen = f"; the last read failed: {failed}" if failed else _seen(explain)
+                raise TestFailure(f"timed out after {timeout:.0f} s waiting for {what}{seen}")
             time.sleep(interval)
     finally:
         _waiting.pop()
@@ -143,10 +152,21 @@ def _stop(proc, grace=5.0):
 def _xvfb_lock():
     """Serialises starting and ending X servers across tests running in parallel:
     a server that probes a display while another one opens or closes it may
-    unlink the other's socket file."""
-    with open(os.path.join(tempfile.gettempdir(), "sm-e2e-xvfb.lock"), "w") as lock:
+    unlink the other's socket file. The lock is the X servers' own socket
+    folder, shared by every test run on the machine, so that no lock file is
+    left behind; before any X server has made it, a file in the temporary
+    folder."""
+    sockets = "/tmp/.X11-unix"
+    if os.path.isdir(sockets):
+        lock = os.open(sockets, os.O_RDONLY | os.O_DIRECTORY)
+    else:
+        lock = os.open(os.path.join(tempfile.gettempdir(), "sm-e2e-xvfb.lock"),
+                       os.O_WRONLY | os.O_CREAT, 0o600)
+    try:
         fcntl.flock(lock, fcntl.LOCK_EX)
         yield
+    finally:
+        os.close(lock)
 
 
 def _adopt_orphans():
@@ -280,10 +300,25 @@ class Session:
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith("QT_") and k != "SM_ZOOM"}
         self.env["XDG_RUNTIME_DIR"] = self.tmp
-        self.env.update(env or {})
+        # No print scheduler but a test's own: where a test gives none, the
+        # program finds nothing listening (and no settings of the machine's).
+        self.env["CUPS_SERVER"] = os.path.join(self.tmp, "no-print-scheduler.sock")
+        self.env["CUPS_SERVERROOT"] = self.tmp
+        for name in ("PRINTER", "LPDEST"):
+            self.env.pop(name, None)
+        self.update_env(env or {})
         self._atspi = None
         # The program's standard error, kept for program_stderr() if asked for.
         self.stderr_path = os.path.join(self.tmp, "program-stderr.txt") if keep_stderr else None
+
+    def update_env(self, changes):
+        """Changes the program's environment for its next start; a value of
+        None removes the variable."""
+        for name, value in changes.items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
 
     def __enter__(self):
         try:
@@ -329,16 +364,15 @@ class Session:
         if self.screen.xft_dpi:
             # As a desktop sets its scale; -noreset keeps it for later clients.
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {self.screen.xft_dpi}\n",
-                           env=self.env, text=True, check=True, timeout=step_limit())
+                           env=self.env, text=True, check=True, timeout=STEP_LIMIT)
 
     @staticmethod
     def _read_display_number(fd):
         """The display Xvfb reports once it accepts connections."""
         number = b""
-        limit = step_limit()
-        deadline = None if limit is None else time.monotonic() + limit
+        deadline = time.monotonic() + STEP_LIMIT
         while not number.endswith(b"\n"):
-            left = None if deadline is None else max(0.0, deadline - time.monotonic())
+            left = max(0.0, deadline - time.monotonic())
             ready, _, _ = select.select([fd], [], [], left)
             chunk = os.read(fd, 16) if ready else b""
             if not chunk:
@@ -409,7 +443,7 @@ class Session:
 
     def wait_exit(self):
         """The program's exit code once it has ended by itself."""
-        timeout = step_limit()
+        timeout = STEP_LIMIT
         _waiting.append(("the program to exit", None))
         try:
             return self.app.wait(timeout)
@@ -425,7 +459,7 @@ class Session:
 
     def run(self, *cmd, check=True):
         result = subprocess.run(cmd, env=self.env, capture_output=True, text=True,
-                                timeout=step_limit())
+                                timeout=STEP_LIMIT)
         if check and result.returncode != 0:
             raise TestFailure(f"{' '.join(cmd)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -1161,10 +1195,7 @@ def _stopped(signum, frame, started):
 def guarded_child():
     """In a process a test starts to do part of its work: the test's alarm
     ends it with SIGTERM, which ends its session cleanly and tells where it
-    stood; its steps wait as long as their states take."""
-    global _guarded
-    _guarded = True
-
+    stood."""
     def stop(signum, frame):
         raise _stopped(signum, frame, None)
 
@@ -1175,7 +1206,6 @@ def run(body, usage="PATH/TO/schriftliche-multiplikation"):
     """Runs body(*arguments of the command line) in a D-Bus session of its
     own, until the alarm a little before the test's limit; a TestFailure
     ends the process with 1."""
-    global _guarded
     required = len(usage.partition("[")[0].split())
     given = len(sys.argv) - 1
     if given < required or (given > required and "[" not in usage):
@@ -1190,7 +1220,6 @@ def run(body, usage="PATH/TO/schriftliche-multiplikation"):
     signal.signal(signal.SIGTERM, give_up)
     limit = test_limit()
     signal.alarm(limit - max(20, limit // 10))
-    _guarded = True
     try:
         body(*sys.argv[1:])
     except TestFailure as failure:

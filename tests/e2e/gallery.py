@@ -14,9 +14,9 @@ import subprocess
 from typing import Callable, NamedTuple
 
 from e2elib import (INFO_TITLE, MEMORY_TITLE, MENU_TITLE, MULTI_ROW_BUTTONS,
-                    NUMBER_CATCH_TITLE, ONE_ROW_BUTTONS, ONE_ROW_TITLE, THREE_ROW_TITLE,
-                    TWO_ROW_TITLE, ExercisePupil, answer_quit_question, menu_picture,
-                    open_one_row, step_limit, wait_for)
+                    NUMBER_CATCH_TITLE, ONE_ROW_BUTTONS, ONE_ROW_TITLE, STEP_LIMIT,
+                    THREE_ROW_TITLE, TWO_ROW_TITLE, ExercisePupil, answer_quit_question,
+                    menu_picture, open_one_row, wait_for)
 
 
 class Shot(NamedTuple):
@@ -27,7 +27,7 @@ class Shot(NamedTuple):
 def capture(session, window):
     """The window's pixels as a PNG, as `import -window` takes them."""
     return subprocess.run(["import", "-window", str(window.wid), "png:-"], env=session.env,
-                          capture_output=True, check=True, timeout=step_limit()).stdout
+                          capture_output=True, check=True, timeout=STEP_LIMIT).stdout
 
 
 def settled(session, window, before=None):

@@ -29,14 +29,22 @@ class KeyboardPupil:
     def focused(self):
         """The control with the keyboard focus in the active window, or None.
         A list is named for itself: its current line keeps saying it has the
-        focus after the list has lost it."""
+        focus after the list has lost it. A part without a name says it has
+        the focus too where it holds the focused control (a message box's row
+        of buttons) or belongs to it (a text box's viewport): the control is
+        the innermost node with a name that says so."""
         window = self.active_window()
         if window is None:
             return None
+        found = None
         for node in self.atspi.descendants(window):
-            if node.role != "list item" and node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
-                return node
-        return None
+            if node.role == "list item" or not node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
+                continue
+            if found is None or node.name:
+                found = node
+            if node.name and node.acc.childCount == 0:
+                break
+        return found
 
     def focused_name(self):
         node = self.focused()

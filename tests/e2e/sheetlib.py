@@ -1,6 +1,6 @@
 """The worksheet of the one-row form as a teacher uses it: the panel's
-buttons, the sheet list read over AT-SPI, the print lock, the print queues of
-the test scheduler, and printed pages read back from PDF files.
+buttons, the sheet list read over AT-SPI, the print lock, and printed pages
+read back from PDF files.
 
 The lines the program should print are built here from the list shown, with
 the one-row form's answer lines and writing blanks written out as the sheet
@@ -8,15 +8,9 @@ is defined, not taken from the program."""
 
 import os
 import subprocess
-import sys
-import time
 
 from e2elib import ONE_ROW_TITLE, check, wait_for
 
-SKIP = 77  # ctest's SKIP_RETURN_CODE for the printing tests
-PRINT_QUEUE = "sm-test-pdf"
-STOPPED_QUEUE = "sm-test-stopped"
-REJECTING_QUEUE = "sm-test-rejecting"
 PASSWORD = "Lehrer"
 
 LIST = (960, 720, 5895, 4590)
@@ -49,39 +43,17 @@ def clipboard_text(lines):
     return "".join(line + "\r\n" for line in task_part + ["", ""] + list(lines))
 
 
-# --- the print queues ------------------------------------------------------------
+# --- the printed file -----------------------------------------------------------
 
-def queue_device(queue):
-    """The file a test queue prints into, or None when there is no such queue."""
-    result = subprocess.run(["lpstat", "-v", queue], capture_output=True, text=True)
-    if result.returncode != 0 or ":" not in result.stdout:
-        return None
-    uri = result.stdout.split(": ", 1)[1].strip()
-    return "/" + uri.split(":", 1)[-1].lstrip("/")
-
-
-def require_queue(queue):
-    """The queue's output file; without the queue the test is skipped, or
-    fails where printing is required (scripts/test as root)."""
-    device = queue_device(queue)
-    if device is None:
-        message = f"no print queue {queue}: scripts/test (as root) sets it up"
-        if os.environ.get("SM_REQUIRE_PRINTING") == "1":
-            print(f"FAIL: {message}", file=sys.stderr)
-            sys.exit(1)
-        print(f"SKIP: {message}")
-        sys.exit(SKIP)
-    return device
-
-
-def wait_printed(path):
-    """Waits until the queue has written a whole PDF file."""
+def wait_printed(scheduler, path):
+    """Waits until the scheduler has printed every job to the end, the last
+    one into a whole PDF file at `path`."""
     def whole():
-        if not os.path.exists(path):
+        if scheduler.pending_jobs() or not os.path.exists(path):
             return False
         return subprocess.run(["pdfinfo", path], capture_output=True).returncode == 0
-    wait_for(whole, f"the printed file {path}", interval=0.2)
-    time.sleep(0.3)  # the queue closes the file after the last byte
+    wait_for(whole, f"the printed file {path}", interval=0.2,
+             explain=lambda: f"jobs not yet done: {scheduler.pending_jobs()}")
 
 
 def pdf_pages(path):
@@ -209,9 +181,11 @@ class Worksheet:
         lists = self.session.atspi.nodes_at(rect, self.form.node, "list")
         return lists[0] if lists else None
 
-    def lines(self):
-        """Every line of the list, also those scrolled out of view."""
-        node = self.list_node()
+    def lines(self, node=None):
+        """Every line of the list, also those scrolled out of view; read from
+        the list's node if given, found before (a few calls instead of a walk
+        of the window)."""
+        node = node or self.list_node()
         check(node is not None, "the sheet list is not in view")
         acc = node.acc
         acc.clearCache()

@@ -171,9 +171,12 @@ def find_memory_pair(pupil):
         at[0] = card
 
     def turn(card):
+        """Turns the card and returns its face; a card that completes a pair
+        is named "Karte K: gefunden, FACE" at once."""
         go_to(card)
         pupil.press("space")
-        faces[card] = pupil.wait_focus(rf"Karte {card}: (?!verdeckt).+").split(": ", 1)[1]
+        name = pupil.wait_focus(rf"Karte {card}: (?!verdeckt).+")
+        faces[card] = name.split(": ", 1)[1].removeprefix("gefunden, ")
         return faces[card]
 
     def known_partner(card):

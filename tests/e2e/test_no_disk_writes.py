@@ -11,17 +11,17 @@ beside it) and nothing else: the save dialog keeps no history on the disk."""
 import os
 import re
 import signal
+import tempfile
 import time
 
 from e2elib import (MEMORY_TITLE, MENU_TITLE, NUMBER_CATCH_TITLE, ONE_ROW_TITLE, ExercisePupil,
-                    MultiRowForm, answer_quit_question, check, main, menu_picture, open_multi_row, open_one_row,
-                    wait_for)
-import subprocess
+                    MultiRowForm, answer_quit_question, check, menu_picture, open_multi_row,
+                    open_one_row, wait_for)
+from schedulerlib import main
+from sheetlib import Worksheet, save_as_pdf, wait_printed
 
-from sheetlib import PRINT_QUEUE, Worksheet, require_queue, save_as_pdf, wait_printed
-
-OUTPUT = require_queue(PRINT_QUEUE)
-TRACE = "/tmp/sm-e2e-no-disk-writes.%d.strace" % os.getpid()
+QUEUE = "blatt"
+TRACE = os.path.join(tempfile.gettempdir(), f"sm-e2e-no-disk-writes.{os.getpid()}.strace")
 # Only the calls named stop the program (seccomp), so it runs at nearly full speed.
 WRAPPER = ["strace", "-f", "-qq", "--seccomp-bpf", "-o", TRACE, "-e",
            "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,"
@@ -31,7 +31,7 @@ WRITING = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")
 DEVICES = re.compile(r'"(/dev/|/proc/)')
 # The print spool: the job and the printer's description, which the print
 # system puts in the temporary folder for a moment and removes again.
-TEMPORARY = re.compile(r'"(/tmp/[^"/]+)"')
+TEMPORARY = re.compile(r'"(%s/[^"/]+)"' % re.escape(tempfile.gettempdir()))
 
 
 def whole_calls(trace):
@@ -39,7 +39,9 @@ def whole_calls(trace):
     calls at once, strace splits one into "<unfinished ...>" and "<... resumed>"."""
     started = {}
     for line in trace.splitlines():
+        # strace pads a short process id with spaces.
         pid, _, rest = line.partition(" ")
+        rest = rest.lstrip(" ")
         if rest.endswith("<unfinished ...>"):
             started[pid] = rest[:-len("<unfinished ...>")].rstrip()
             continue
@@ -103,7 +105,7 @@ def visit_exercises(session, menu):
     session.wait_window_gone("Programm-Info")
 
 
-def print_and_copy(session, form):
+def print_and_copy(session, scheduler, output, form):
     """Prints the task sheet, then saves it as PDF while the queue is stopped
     for a moment; returns the saved file's path."""
     sheet = Worksheet(form)
@@ -112,15 +114,15 @@ def print_and_copy(session, form):
     sheet.unlock()
     sheet.confirm("Das Rechenblatt jetzt ausdrucken?")
     sheet.press_in_box("Drucken", "OK")
-    wait_printed(OUTPUT)
-    subprocess.run(["cupsdisable", PRINT_QUEUE], check=True)
+    wait_printed(scheduler, output)
+    scheduler.stop_queue(QUEUE)
     try:
         sheet.press("Aufgaben drucken")
         sheet.unlock()
         sheet.confirm("Das Rechenblatt jetzt ausdrucken?")
         saved = save_as_pdf(session, sheet, os.path.join(session.tmp, "blatt.pdf"))
     finally:
-        subprocess.run(["cupsenable", PRINT_QUEUE], check=True)
+        scheduler.start_queue(QUEUE)
     check(os.path.getsize(saved) > 0, "the saved PDF file is empty")
     sheet.press("Kopieren")
     sheet.press_in_box("Zwischenablage", "OK")
@@ -148,14 +150,12 @@ def play_games(session, form):
             seen.add(title)
 
 
-def test(session):
-    if os.path.exists(OUTPUT):
-        os.remove(OUTPUT)
+def test(session, scheduler, output):
     menu = session.wait_window(MENU_TITLE)
     started = time.monotonic()
     visit_exercises(session, menu)
     form = open_one_row(session)
-    saved = print_and_copy(session, form)
+    saved = print_and_copy(session, scheduler, output, form)
     printed = time.monotonic()
     play_games(session, form)
     print(f"windows and printing {printed - started:.0f} s, games {time.monotonic() - printed:.0f} s")
@@ -169,4 +169,4 @@ def test(session):
 
 
 if __name__ == "__main__":
-    main(test, {"PRINTER": PRINT_QUEUE}, WRAPPER)
+    main(test, lambda scheduler: scheduler.add_pdf_queue(QUEUE, default=True), wrapper=WRAPPER)

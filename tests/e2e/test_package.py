@@ -14,7 +14,7 @@ import shutil
 import subprocess
 import tempfile
 
-from e2elib import MENU_TITLE, Session, check, failure_screenshot, run, step_limit, wait_for
+from e2elib import MENU_TITLE, STEP_LIMIT, Session, check, failure_screenshot, run
 from keyboardlib import KeyboardPupil
 from sheetlib import pdf_pages
 
@@ -37,7 +37,7 @@ LIBRARY_PACKAGES = ("libqt6widgets6",)
 
 
 def command(*cmd):
-    result = subprocess.run(cmd, capture_output=True, text=True, timeout=step_limit())
+    result = subprocess.run(cmd, capture_output=True, text=True, timeout=STEP_LIMIT)
     check(result.returncode == 0,
           f"{' '.join(cmd)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
     return result.stdout

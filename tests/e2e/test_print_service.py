@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The print service as it is on a teacher's machine and as it fails, each
-against a print scheduler of the test's own (never the shared one):
+case against a print scheduler of the test's own, started for it:
 
 - no printer set up at all, and printers set up with none chosen as the
   default: each told for what it is, with the PDF offer;
@@ -21,7 +21,7 @@ import os
 import signal
 import time
 
-from e2elib import MENU_TITLE, check, main, menu_picture, one_row_button, open_one_row, wait_for
+from e2elib import MENU_TITLE, STEP_LIMIT, check, main, menu_picture, one_row_button, open_one_row, wait_for
 from schedulerlib import Scheduler, StopOnRequest
 from sheetlib import Worksheet, check_printed, offer, save_as_pdf, task_sheet
 
@@ -37,13 +37,8 @@ def restart(session, scheduler, env=None):
     """The program afresh, talking to this scheduler (or through env); its
     worksheet built."""
     session.app.terminate()
-    session.app.wait(10)
-    for name, value in (env or scheduler.env).items():
-        if value is None:
-            session.env.pop(name, None)
-        else:
-            session.env[name] = value
-    session.env["HOME"] = session.tmp
+    session.app.wait(STEP_LIMIT)
+    session.update_env({**(env or scheduler.env), "HOME": session.tmp})
     session.start_program()
     sheet = Worksheet(open_one_row(session))
     return sheet, sheet.build()
@@ -81,8 +76,7 @@ def job_not_taken(session):
     # One job held in the queue fills the scheduler's job table.
     with Scheduler("MaxJobs 1\nPreserveJobHistory No\n") as scheduler:
         scheduler.start()
-        output = scheduler.add_pdf_queue("blatt")
-        scheduler.lp("lpadmin", "-d", "blatt")
+        output = scheduler.add_pdf_queue("blatt", default=True)
         scheduler.lp("lp", "-H", "hold", "-d", "blatt", "/etc/hostname")
         sheet, _ = restart(session, scheduler)
         print_task_sheet(sheet)
@@ -93,19 +87,21 @@ def job_not_taken(session):
 def stopped_scheduler(session):
     with Scheduler() as scheduler:
         scheduler.start()
-        output = scheduler.add_pdf_queue("blatt")
-        scheduler.lp("lpadmin", "-d", "blatt")
+        output = scheduler.add_pdf_queue("blatt", default=True)
         sheet, lines = restart(session, scheduler)
+        sheet_list = sheet.list_node()
         print_task_sheet(sheet, before_yes=lambda: scheduler.signal(signal.SIGSTOP))
         asked = time.monotonic()
-        # The program waits on the scheduler, yet answers a screen reader.
-        time.sleep(1)
-        check(sheet.lines() == lines, "the sheet list read differently while waiting")
-        answered = time.monotonic() - asked
-        check(not sheet.session.window_shown("Drucken") and answered < ANSWER_LIMIT / 2,
-              f"the window answered only after {answered:.1f} s")
-        wait_for(lambda: sheet.session.window_shown("Drucken"), "the box after the time limit",
-                 ANSWER_LIMIT * 3)
+        # The question closes just before the program turns to the scheduler.
+        wait_for(lambda: not session.atspi.box_shown(sheet.title), "the print question to close")
+        # While it waits, the window answers a screen reader: the read comes
+        # back before the wait has ended, which the box "Drucken" marks (a
+        # frozen window would answer only once the box is up).
+        check(sheet.lines(sheet_list) == lines, "the sheet list read differently while waiting")
+        check(not session.atspi.box_shown("Drucken"),
+              "the window answered only after the wait had ended: the box 'Drucken' was up")
+        wait_for(lambda: session.window_shown("Drucken"), "the box after the time limit",
+                 ANSWER_LIMIT + STEP_LIMIT)
         waited = time.monotonic() - asked
         check(waited >= ANSWER_LIMIT - 1, f"the program gave up after {waited:.1f} s")
         check(sheet.box_text("Drucken") == offer(NO_ANSWER),
@@ -114,10 +110,13 @@ def stopped_scheduler(session):
         check_printed(path, task_sheet(lines))
 
         # The scheduler goes on: the sheet the teacher was told about is not printed.
+        # A program that went on behind the teacher's back would hand the
+        # sheet over within these seconds; a busy machine can only hide that
+        # fault, never fail the test.
         scheduler.signal(signal.SIGCONT)
         time.sleep(5)
-        check(not os.path.exists(output) or os.path.getsize(output) == 0,
-              "the sheet was printed after the teacher was told it was not")
+        check(not scheduler.jobs() and (not os.path.exists(output) or os.path.getsize(output) == 0),
+              "the sheet was handed over after the teacher was told it was not printed")
 
 
 def stopped_at(session, operation, may_print):
@@ -134,7 +133,7 @@ def stopped_at(session, operation, may_print):
             sheet, _ = restart(session, scheduler, relay.env)
             print_task_sheet(sheet)
             wait_for(lambda: sheet.session.window_shown("Drucken"), "the box after the time limit",
-                     ANSWER_LIMIT * 3)
+                     ANSWER_LIMIT + STEP_LIMIT)
             check(relay.stopped.is_set(), f"the box came before the scheduler stopped at {operation}")
             texts = sheet.box_text("Drucken")
             check(texts == offer(NO_ANSWER, may_print), f"stopped at {operation}, the box reads {texts}")
@@ -171,8 +170,7 @@ def killed_scheduler(session, delay):
     "Ja" and killed half a second later, while the program waits on it)."""
     with Scheduler() as scheduler:
         scheduler.start()
-        output = scheduler.add_pdf_queue("blatt")
-        scheduler.lp("lpadmin", "-d", "blatt")
+        output = scheduler.add_pdf_queue("blatt", default=True)
         sheet, _ = restart(session, scheduler)
         if delay is None:
             print_task_sheet(sheet, before_yes=lambda: scheduler.signal(signal.SIGSTOP))

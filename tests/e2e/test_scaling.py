@@ -15,7 +15,7 @@ import multiprocessing
 import os
 import subprocess
 
-from e2elib import Screen, Session, check, failure_screenshot, guarded_child, run, step_limit
+from e2elib import STEP_LIMIT, Screen, Session, check, failure_screenshot, guarded_child, run
 from gallery import WINDOWS, capture
 
 # Share of pixels that may differ clearly between a window and its scaled
@@ -43,7 +43,7 @@ def pixels(png, size=None):
     """Raw RGB bytes of a PNG, brought to `size` by averaging if given."""
     resize = ["-filter", "box", "-resize", f"{size[0]}x{size[1]}!"] if size else []
     return subprocess.run(["convert", "png:-", *resize, "-depth", "8", "rgb:-"], input=png,
-                          capture_output=True, check=True, timeout=step_limit()).stdout
+                          capture_output=True, check=True, timeout=STEP_LIMIT).stdout
 
 
 def changed_share(a, b):
@@ -61,7 +61,7 @@ def inner_step_share(png, width, height):
          "(", "-clone", "0", "-gravity", "East", "-chop", "1x0", ")", "-delete", "0",
          "-compose", "difference", "-composite", "-separate", "-evaluate-sequence", "max",
          "-threshold", f"{100 * CHANGED / 255:.2f}%", "-depth", "8", "gray:-"],
-        input=png, capture_output=True, check=True, timeout=step_limit()).stdout
+        input=png, capture_output=True, check=True, timeout=STEP_LIMIT).stdout
     inner = outer = 0
     for y in range(height):
         row = steps[y * (width - 1):(y + 1) * (width - 1)]

@@ -9,14 +9,14 @@ import html
 import re
 import subprocess
 
-from e2elib import check, main, open_one_row, step_limit, wait_for
+from e2elib import STEP_LIMIT, check, main, open_one_row, wait_for
 from sheetlib import Worksheet, clipboard_text
 
 
 def clipboard(session, target=None):
     command = ["xclip", "-o", "-selection", "clipboard"] + (["-t", target] if target else [])
     return subprocess.run(command, env=session.env, capture_output=True,
-                          timeout=step_limit()).stdout
+                          timeout=STEP_LIMIT).stdout
 
 
 def test(session):

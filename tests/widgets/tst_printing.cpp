@@ -223,32 +223,42 @@ private Q_SLOTS:
 
     // While the print service is asked, the event loop runs (timers fire,
     // windows repaint) but a click on a window is dropped, as a modal box
-    // drops it; the work's answer arrives when it is done.
+    // drops it; the work's answer arrives when it is done. The work ends
+    // once the loop has ticked and the click has been tried, so that a busy
+    // machine cannot end it first.
     void waitKeepsTheEventLoopButHoldsOffInput()
     {
         QPushButton button(QStringLiteral("Aufgaben drucken"));
         button.show();
         QSignalSpy clicked(&button, &QPushButton::clicked);
+        auto release = std::make_shared<std::atomic_bool>(false);
+        constexpr int kTicksBeforeClick = 5;
         int ticks = 0;
+        bool busyCursorAtClick = false;
         QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ++ticks; });
-        ticker.start(10);
-        QTimer::singleShot(50, &button, [&] {
+        QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+            if (++ticks != kTicksBeforeClick)
+                return;
             QTest::mouseClick(&button, Qt::LeftButton);
-            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+            const QCursor *cursor = QApplication::overrideCursor();
+            busyCursorAtClick = cursor && cursor->shape() == Qt::BusyCursor;
+            *release = true;
         });
+        ticker.start(10);
         auto answer = std::make_shared<int>(0);
 
         const bool finished = runBesideEventLoop(
-            [answer] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            [answer, release] {
+                while (!*release)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 *answer = 42;
             },
             QDeadlineTimer(std::chrono::seconds(30)));
+        *release = true; // ends the work, should the loop not have run
 
-        QVERIFY(finished);
+        QVERIFY2(finished, qPrintable(QStringLiteral("the wait ended at its limit after %1 ticks").arg(ticks)));
         QCOMPARE(*answer, 42);
-        QVERIFY(ticks > 5);
+        QVERIFY(busyCursorAtClick);
         QCOMPARE(clicked.size(), 0);
         QVERIFY(!QApplication::overrideCursor());
         QTest::mouseClick(&button, Qt::LeftButton);
@@ -276,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= 190);
         QVERIFY(!*done);
         *release = true;
-        QTRY_VERIFY(*done);
+        QTRY_VERIFY_WITH_TIMEOUT(*done, 30000);
     }
 
     // The scheduler stops at each step of the hand-over (or answers too late,
