@@ -2,6 +2,7 @@
 
 #include "answercell.h"
 #include "boxplacement.h"
+#include "placedmessagebox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,12 +30,12 @@ QMessageBox::Icon toQtIcon(DialogIcon icon)
 // A box stands in the lower part of its window, over the digit keys, so the
 // task stays in view: a wrong digit can be seen in its cell while the box
 // reports it. Where that would cover the cell whose digit it reports, the box
-// keeps clear of the cell (see boxplacement.h).
+// keeps clear of the cell (see boxplacement.h). Called as the box is shown,
+// when it has the size it is shown at.
 void placeInLowerPart(QWidget &box, const QWidget *window)
 {
     if (!window)
         return;
-    box.adjustSize();
     const QRect area = window->frameGeometry();
     const int margin = 8;
     const int top = qMax(area.top(), area.bottom() - box.height() - margin);
@@ -99,8 +100,8 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     if (parent)
         parent->repaint();
 
-    QMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text),
-                    QMessageBox::NoButton, parent);
+    PlacedMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text), parent,
+                         [parent](QWidget &shown) { placeInLowerPart(shown, parent); });
     box.setTextFormat(Qt::PlainText);
     if (request.buttons == DialogButtons::YesNo) {
         QPushButton *yes = box.addButton(QMessageBox::tr("&Ja"), QMessageBox::YesRole);
@@ -109,7 +110,6 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
         no->setObjectName(QStringLiteral("no"));
         box.setDefaultButton(request.defaultAnswer == DialogAnswer::Yes ? yes : no);
         box.setEscapeButton(no);
-        placeInLowerPart(box, parent);
         runBox(box, parent);
         return box.clickedButton() == yes ? DialogAnswer::Yes : DialogAnswer::No;
     }
@@ -117,7 +117,6 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     ok->setObjectName(QStringLiteral("ok"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    placeInLowerPart(box, parent);
     runBox(box, parent);
     return DialogAnswer::Ok;
 }
