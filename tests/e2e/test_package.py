@@ -144,7 +144,9 @@ def body(source_dir, version):
     release = debian_release()
     tmp = tempfile.mkdtemp(prefix="sm-package-")
     try:
-        deb = build_package(os.path.abspath(source_dir), tmp)
+        # SM_PACKAGE names a package built already from the same sources
+        # (scripts/test-debian13 builds it once, with its tests).
+        deb = os.environ.get("SM_PACKAGE") or build_package(os.path.abspath(source_dir), tmp)
         check(os.path.basename(deb) == f"schriftliche-multiplikation_{version}_amd64.deb",
               f"the package is {os.path.basename(deb)}, the program's version {version}")
         # No errors and no warnings; notes for information are allowed.
@@ -156,9 +158,6 @@ def body(source_dir, version):
         entry, projector = menu_entry_commands(root)
         start_from_menu_entry(entry, (420, 447))
         start_from_menu_entry(projector, (840, 894))
-        # scripts/test-debian13 installs and removes the package it checked.
-        if os.environ.get("SM_PACKAGE_OUT"):
-            shutil.copy(deb, os.environ["SM_PACKAGE_OUT"])
         print(f"{os.path.basename(deb)} on Debian {release}: lintian clean, "
               f"{len(EXPECTED_FILES)} files, started from its menu entry and its projector action")
     finally:
