@@ -55,8 +55,8 @@ def debian_release():
 
 
 def copy_sources(source_dir, to):
-    """The tracked sources without build trees, so that the package build
-    changes nothing in the checkout."""
+    """The source tree without its build folders and hidden folders, so that
+    the package build changes nothing in the checkout."""
     def left_out(folder, names):
         if os.path.samefile(folder, source_dir):
             return [n for n in names if n.startswith(("build", ".", "obj-"))]
