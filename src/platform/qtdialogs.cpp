@@ -2,6 +2,7 @@
 
 #include "answercell.h"
 #include "boxplacement.h"
+#include "placedmessagebox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,12 +35,12 @@ QMessageBox::Icon toQtIcon(DialogIcon icon)
 // A box stands in the lower part of its window, over the digit keys, so the
 // task stays in view: a wrong digit can be seen in its cell while the box
 // reports it. Where that would cover the cell whose digit it reports, the box
-// keeps clear of the cell (see boxplacement.h).
+// keeps clear of the cell (see boxplacement.h). Called as the box is shown,
+// when it has the size it is shown at.
 void placeInLowerPart(QWidget &box, const QWidget *window)
 {
     if (!window)
         return;
-    box.adjustSize();
     const QRect area = window->frameGeometry();
     const int margin = 8;
     const int top = qMax(area.top(), area.bottom() - box.height() - margin);
@@ -104,8 +105,8 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     if (parent)
         parent->repaint();
 
-    QMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text),
-                    QMessageBox::NoButton, parent);
+    PlacedMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text), parent,
+                         [parent](QWidget &shown) { placeInLowerPart(shown, parent); });
     box.setTextFormat(Qt::PlainText);
     if (request.buttons != DialogButtons::Ok) {
         const bool open = request.buttons == DialogButtons::OpenClose;
@@ -119,7 +120,6 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
         no->setObjectName(open ? QStringLiteral("close") : QStringLiteral("no"));
         box.setDefaultButton(request.defaultAnswer == accept ? yes : no);
         box.setEscapeButton(no);
-        placeInLowerPart(box, parent);
         runBox(box, parent);
         return box.clickedButton() == yes ? accept : decline;
     }
@@ -127,7 +127,6 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     ok->setObjectName(QStringLiteral("ok"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    placeInLowerPart(box, parent);
     runBox(box, parent);
     return DialogAnswer::Ok;
 }

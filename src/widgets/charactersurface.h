@@ -12,6 +12,8 @@
 // leaves no trace.
 class CharacterSurface : public QWidget
 {
+    Q_OBJECT
+
 public:
     struct Glyph
     {

@@ -590,7 +590,15 @@ class Accessibility:
             rect = Rect(*(round(v * self.scale) for v in (e.x, e.y, e.width, e.height)))
         except NotImplementedError:
             rect = Rect(0, 0, 0, 0)
-        return Node(acc.getRoleName(), acc.name or "", rect, acc)
+        return Node(self._role(acc), acc.name or "", rect, acc)
+
+    @staticmethod
+    def _role(acc):
+        """The role's name as at-spi2-core 2.46 (Debian 12) gives it: 2.56
+        (Debian 13) calls the push button "button", and the tests use one
+        name for both."""
+        name = acc.getRoleName()
+        return "push button" if name == "button" else name
 
     def _showing(self, acc):
         return acc.getState().contains(self.pyatspi.STATE_SHOWING)

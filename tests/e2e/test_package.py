@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The Debian package as a school's technician gets it: built from the build
-tree, clean for lintian, holding exactly the program, its menu entry,
+"""The Debian package as a school's technician gets it: built from a copy of
+the source tree with dpkg-buildpackage, as a package repository builds it for
+each release, clean for lintian, holding exactly the program, its menu entry,
 metainfo, icons and documents, depending on what it loads, and, unpacked into
 a private root, started the way the menu entry starts it: the start menu
 comes up with the package's window icon; the entry's action for the
@@ -19,6 +20,9 @@ from keyboardlib import KeyboardPupil
 from sheetlib import pdf_pages
 
 APP_ID = "io.github.team_schriftliche_multiplikation.trainer"
+# The package build compiles the program again: minutes on a quiet machine,
+# a quarter of an hour on a busy one; the limit says the build hung.
+BUILD_LIMIT = 2000  # seconds
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 EXPECTED_FILES = {
     "usr/bin/schriftliche-multiplikation",
@@ -31,9 +35,14 @@ EXPECTED_FILES = {
     "usr/share/doc/schriftliche-multiplikation/copyright",
     "usr/share/doc/schriftliche-multiplikation/changelog.gz",
 }
-# Loaded at run time, so no library dependency names them.
-RUNTIME_PACKAGES = ("fonts-liberation", "qt6-translations-l10n", "libcups2", "libqt6svg6")
-LIBRARY_PACKAGES = ("libqt6widgets6",)
+# Loaded at run time, so no library dependency names them: the fonts, Qt's
+# German texts, CUPS and Qt's SVG image plugin, by the names of each release.
+LOADED_PACKAGES = {
+    "12": ("fonts-liberation", "qt6-translations-l10n", "libcups2", "libqt6svg6"),
+    "13": ("fonts-liberation", "qt6-translations-l10n", "libcups2t64", "qt6-svg-plugins"),
+}
+LIBRARY_PACKAGES = {"12": ("libqt6widgets6", "libqt6core6"),
+                    "13": ("libqt6widgets6", "libqt6core6t64")}
 
 
 def command(*cmd):
@@ -43,13 +52,39 @@ def command(*cmd):
     return result.stdout
 
 
-def build_package(build_dir, out_dir):
-    """What `cmake --build build --target package` makes, written to out_dir so
-    that nothing in the build tree changes while other tests run."""
-    command("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir)
-    debs = [f for f in os.listdir(out_dir) if f.endswith(".deb")]
-    check(len(debs) == 1, f"cpack made {debs}")
-    return os.path.join(out_dir, debs[0])
+def debian_release():
+    """The major version of the Debian release the test runs on."""
+    with open("/etc/os-release", encoding="utf-8") as f:
+        fields = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+    check(fields.get("ID") == "debian" and fields.get("VERSION_ID", "").strip('"') in LOADED_PACKAGES,
+          f"no expectations for {fields.get('PRETTY_NAME')}")
+    return fields["VERSION_ID"].strip('"')
+
+
+def copy_sources(source_dir, to):
+    """The source tree without its build folders and hidden folders, so that
+    the package build changes nothing in the checkout."""
+    def left_out(folder, names):
+        if os.path.samefile(folder, source_dir):
+            return [n for n in names if n.startswith(("build", ".", "obj-"))]
+        return []
+    shutil.copytree(source_dir, to, ignore=left_out, symlinks=True)
+
+
+def build_package(source_dir, tmp):
+    """What `dpkg-buildpackage -b` makes, without the tests (scripts/test runs
+    them): the program's package beside its debugging symbols."""
+    tree = os.path.join(tmp, "schriftliche-multiplikation")
+    copy_sources(source_dir, tree)
+    env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck")
+    result = subprocess.run(["dpkg-buildpackage", "-b", "-us", "-uc", "-J2"], cwd=tree, env=env,
+                            capture_output=True, text=True, timeout=BUILD_LIMIT)
+    check(result.returncode == 0,
+          f"dpkg-buildpackage failed ({result.returncode}):\n{result.stdout[-4000:]}"
+          f"{result.stderr[-4000:]}")
+    debs = [f for f in os.listdir(tmp) if f.endswith(".deb") and "-dbgsym_" not in f]
+    check(len(debs) == 1, f"dpkg-buildpackage made {debs}")
+    return os.path.join(tmp, debs[0])
 
 
 def check_contents(deb):
@@ -64,12 +99,12 @@ def check_contents(deb):
           f"misses: {sorted(EXPECTED_FILES - files)}")
 
 
-def check_dependencies(deb):
-    """The package names what it needs, and all of it is here, so the
-    unpacked program runs against the system's own packages."""
+def check_dependencies(deb, release):
+    """The package names what it needs by this release's names, and all of it
+    is here, so the unpacked program runs against the system's own packages."""
     depends = command("dpkg-deb", "-f", deb, "Depends")
     names = [group.split()[0] for group in depends.replace("|", ",").split(",") if group.strip()]
-    for name in RUNTIME_PACKAGES + LIBRARY_PACKAGES:
+    for name in LOADED_PACKAGES[release] + LIBRARY_PACKAGES[release]:
         check(name in names, f"Depends lacks {name}: {depends}")
     for name in names:
         status = subprocess.run(["dpkg-query", "-W", "-f=${Status}", name],
@@ -164,25 +199,30 @@ def class_set_from_menu_entry(command, tmp):
     check(not any(f.endswith("QtProject.conf") for f in stored), f"the home holds {stored}")
 
 
-def body(build_dir):
+def body(source_dir, version):
+    release = debian_release()
     tmp = tempfile.mkdtemp(prefix="sm-package-")
     try:
-        deb = build_package(os.path.abspath(build_dir), os.path.join(tmp, "out"))
+        # SM_PACKAGE names a package built already from the same sources
+        # (scripts/test-debian13 builds it once, with its tests).
+        deb = os.environ.get("SM_PACKAGE") or build_package(os.path.abspath(source_dir), tmp)
+        check(os.path.basename(deb) == f"schriftliche-multiplikation_{version}_amd64.deb",
+              f"the package is {os.path.basename(deb)}, the program's version {version}")
         # No errors and no warnings; notes for information are allowed.
         command("lintian", "--fail-on", "error,warning", deb)
         check_contents(deb)
-        check_dependencies(deb)
+        check_dependencies(deb, release)
         root = os.path.join(tmp, "root")
         command("dpkg-deb", "-x", deb, root)
         entry, projector, class_set = menu_entry_commands(root)
         start_from_menu_entry(entry, (420, 447))
         start_from_menu_entry(projector, (840, 894))
         class_set_from_menu_entry(class_set, tmp)
-        print(f"{os.path.basename(deb)}: lintian clean, {len(EXPECTED_FILES)} files, "
-              "started from its menu entry and its two actions")
+        print(f"{os.path.basename(deb)} on Debian {release}: lintian clean, "
+              f"{len(EXPECTED_FILES)} files, started from its menu entry and its two actions")
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    run(body, "BUILD_DIR")
+    run(body, "SOURCE_DIR VERSION")
