@@ -83,7 +83,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool inReach(QWidget *control) const;
     void hideOutOfView(QWidget *control);
     // The arrow keys between neighbouring controls of the same kind (answer
     // cells, memory cards, the menu's pictures, a row of buttons).

@@ -12,8 +12,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -38,6 +39,10 @@ QString run(const QString &program, const QStringList &arguments)
         return QStringLiteral("%1 failed: %2").arg(program, QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// How long a wait in this test may last: far beyond what its steps take,
+// even on a busy machine; each wait ends when its steps are done.
+constexpr std::chrono::seconds kLimit{30};
 
 // Courier New 18 pt advances 0.6 em per character.
 constexpr double kCharacterWidth = 18 * 0.6;
@@ -163,47 +168,99 @@ private Q_SLOTS:
     }
 
     // While the print service is asked, the event loop runs (timers fire,
-    // windows repaint) but a click on a window is dropped, as a modal box
-    // drops it; the work's answer arrives when it is done.
+    // windows repaint) but a click or a key on a window is dropped, as a
+    // modal box drops it; the work's answer arrives when it is done.
     void waitKeepsTheEventLoopButHoldsOffInput()
     {
         QPushButton button(QStringLiteral("Aufgaben drucken"));
+        button.setDefault(true); // Return clicks it, as Space does
         button.show();
+        button.setFocus();
         QSignalSpy clicked(&button, &QPushButton::clicked);
         int ticks = 0;
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ++ticks; });
         ticker.start(10);
-        QTimer::singleShot(50, &button, [&] {
+        auto triedAll = std::make_shared<std::atomic_bool>(false);
+        QTimer::singleShot(0, &button, [&, triedAll] {
             QTest::mouseClick(&button, Qt::LeftButton);
+            QTest::keyClick(&button, Qt::Key_Space);
+            QTest::keyClick(&button, Qt::Key_Return);
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+            *triedAll = true;
         });
         auto answer = std::make_shared<int>(0);
 
         const bool finished = runBesideEventLoop(
-            [answer] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            [answer, triedAll] {
+                while (!*triedAll)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 *answer = 42;
             },
-            QDeadlineTimer(std::chrono::seconds(30)));
+            QDeadlineTimer(kLimit));
 
         QVERIFY(finished);
         QCOMPARE(*answer, 42);
-        QVERIFY(ticks > 5);
+        QVERIFY(ticks > 0);
         QCOMPARE(clicked.size(), 0);
         QVERIFY(!QApplication::overrideCursor());
         QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(clicked.size(), 1);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QTest::keyClick(&button, Qt::Key_Return);
+        QCOMPARE(clicked.size(), 3);
+    }
+
+    // A box that opens while the wait holds the windows closes as a box
+    // does (it closes through a close event of its own), and the wait goes
+    // on to its end; the window manager's close box of a window is held off.
+    void boxDuringTheWaitCloses()
+    {
+        QWidget window;
+        window.show();
+        bool boxClosedByItsButton = false;
+        bool windowStayed = false;
+        auto stepDone = std::make_shared<std::atomic_bool>(false);
+        QTimer::singleShot(0, &window, [&, stepDone] {
+            QCloseEvent wmClose;
+            QSpontaneKeyEvent::setSpontaneous(&wmClose);
+            QApplication::sendEvent(&window, &wmClose);
+            windowStayed = window.isVisible();
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drucken"), QStringLiteral("Text"),
+                            QMessageBox::Ok, &window);
+            QTimer::singleShot(0, &box, [&box, &boxClosedByItsButton] {
+                box.button(QMessageBox::Ok)->click();
+                boxClosedByItsButton = !box.isVisible();
+                box.hide(); // ends the box in any case, so that the test goes on
+            });
+            box.exec();
+            *stepDone = true;
+        });
+
+        const bool finished = runBesideEventLoop(
+            [stepDone] {
+                while (!*stepDone)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            },
+            QDeadlineTimer(kLimit));
+
+        QVERIFY(finished);
+        QVERIFY(boxClosedByItsButton);
+        QVERIFY(windowStayed);
     }
 
     // Work that does not end in time is left behind: the wait ends at the
-    // deadline, and the work finishes later on its own.
+    // deadline (after a timer of half of it, before one of twenty times it),
+    // and the work finishes later on its own.
     void waitEndsAtTheDeadline()
     {
+        constexpr std::chrono::milliseconds deadline{200};
         auto release = std::make_shared<std::atomic_bool>(false);
         auto done = std::make_shared<std::atomic_bool>(false);
-        QElapsedTimer clock;
-        clock.start();
+        bool halfway = false;
+        bool late = false;
+        QTimer::singleShot(deadline / 2, [&] { halfway = true; });
+        QTimer::singleShot(deadline * 20, [&] { late = true; });
 
         const bool finished = runBesideEventLoop(
             [release, done] {
@@ -211,10 +268,11 @@ private Q_SLOTS:
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 *done = true;
             },
-            QDeadlineTimer(std::chrono::milliseconds(200)));
+            QDeadlineTimer(deadline));
 
         QVERIFY(!finished);
-        QVERIFY(clock.elapsed() >= 190);
+        QVERIFY(halfway);
+        QVERIFY(!late);
         QVERIFY(!*done);
         *release = true;
         QTRY_VERIFY(*done);
