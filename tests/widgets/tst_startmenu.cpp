@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 class StartMenuTest : public TrainerTestCase
@@ -133,6 +134,26 @@ private Q_SLOTS:
         QVERIFY(t.oneRow()->isVisible());
         QVERIFY(!t.oneRow()->isModal());
         QCOMPARE(kit::caption(t.oneRow(), "Bezeichnung1"), QStringLiteral("4"));
+    }
+
+    // The program was busy: two clicks on the menu ("zweireihig", then
+    // "einreihig") wait in the event queue together. The first opens its
+    // form; the second comes for a menu no longer shown and opens nothing.
+    void burstOfMenuClicksOpensOneWindow()
+    {
+        Trainer &t = *m_trainer;
+        t.app().start();
+        QVERIFY(QTest::qWaitForWindowActive(t.menu()));
+        t.random.queueMultiRowTask(5001, 22);
+        for (const char *name : {"Bild2", "Bild1"}) {
+            QWidget *picture = kit::control(t.menu(), name);
+            const QPointF middle = QRectF(picture->rect()).center();
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(picture, new QMouseEvent(type, middle, picture->mapToGlobal(middle),
+                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(kit::visibleWindows(), QStringList{QStringLiteral("Form2/Zweireihige Multiplikation")});
     }
 
     void oneRowReturnsToMenu_data()
