@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +46,17 @@ void placeInLowerPart(QWidget &box, const QWidget *window)
         place = boxplacement::clearOf(place, shown, screen ? screen->availableGeometry() : area);
     }
     box.move(place.topLeft());
+}
+
+// A screen reader reads a box's text as it stands, line breaks and spaces
+// included: the blank lines and the indent that lay a text out for the eye
+// would end up in what it says and shows on a braille line. The text is
+// named without them.
+void nameTextForScreenReaders(QMessageBox &box)
+{
+    for (QLabel *label : box.findChildren<QLabel *>())
+        if (label->text() == box.text())
+            label->setAccessibleName(label->text().trimmed());
 }
 
 // Runs a box and gives the keyboard back to the window it belongs to, as a
@@ -102,6 +114,7 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     QMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    nameTextForScreenReaders(box);
     if (request.buttons == DialogButtons::YesNo) {
         QPushButton *yes = box.addButton(QMessageBox::tr("&Ja"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QMessageBox::tr("&Nein"), QMessageBox::NoRole);

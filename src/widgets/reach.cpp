@@ -9,6 +9,29 @@ namespace {
 
 int holds = 0;
 
+// The child of `ancestor` that holds `widget` (or is it).
+const QWidget *branch(const QWidget *widget, const QWidget *ancestor)
+{
+    while (widget->parentWidget() != ancestor)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// Whether `upper` is drawn over `lower`: a child over its parent, and of two
+// siblings (or their descendants) the later one, as Qt stacks them.
+bool above(const QWidget *upper, const QWidget *lower)
+{
+    if (upper->isAncestorOf(lower))
+        return false;
+    if (lower->isAncestorOf(upper))
+        return true;
+    const QWidget *common = lower->parentWidget();
+    while (!common->isAncestorOf(upper))
+        common = common->parentWidget();
+    const QObjectList &stack = common->children();
+    return stack.indexOf(branch(upper, common)) > stack.indexOf(branch(lower, common));
+}
+
 } // namespace
 
 bool inViewAt(const QWidget *control, const QPoint &point)
@@ -24,7 +47,12 @@ bool inViewAt(const QWidget *control, const QPoint &point)
     // What a click there would hit: childAt passes over what lets clicks
     // through (shapes, the focus frame), as the mouse does.
     const QWidget *onTop = window->childAt(there);
-    return onTop && (onTop == control || control->isAncestorOf(onTop));
+    if (onTop && (onTop == control || control->isAncestorOf(onTop)))
+        return true;
+    // A shape, which a click passes through, is in view where nothing that
+    // takes clicks lies over it.
+    return control->testAttribute(Qt::WA_TransparentForMouseEvents)
+           && (!onTop || !above(onTop, control));
 }
 
 bool inView(const QWidget *control)

@@ -7,6 +7,7 @@
 #include "startmenuform.h"
 #include "trainerfixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -84,6 +85,24 @@ private Q_SLOTS:
         help->setFocus();
         QTest::keySequence(help, QKeySequence::SelectAll);
         QVERIFY(help->hasSelection());
+    }
+
+    // With the keyboard on the help text, a screen reader finds one focused
+    // object, named "Hilfe", whose text it can read; no unnamed inner area.
+    void helpTextIsTheFocusedObject()
+    {
+        ReadOnlyTextBox *help = showHelpBox();
+        help->setFocus();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(help->window());
+        QAccessibleInterface *focused = window->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->object(), help);
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Hilfe"));
+        QVERIFY(focused->state().focused);
+        QCOMPARE(focused->childCount(), 0);
+        QAccessibleTextInterface *text = focused->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, 19), QStringLiteral("Mit diesem Programm"));
     }
 
     void exitQuestion_data()

@@ -8,10 +8,12 @@
 
 #include "digitdata.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -84,6 +86,45 @@ private Q_SLOTS:
                                     .arg(name, describe(shownCell), describe(box))));
             QVERIFY2(screen.contains(box), qPrintable(describe(box)));
         }
+    }
+
+    void boxesAreHeardWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Fehler") << QStringLiteral("Das ist leider falsch, rechne nochmal.\r\r")
+                                << QStringLiteral("Das ist leider falsch, rechne nochmal.");
+        QTest::newRow("solved") << QStringLiteral("Die Aufgabe wurde richtig gelöst.\r\r")
+                                << QStringLiteral("Die Aufgabe wurde richtig gelöst.");
+        QTest::newRow("quit question") << QStringLiteral("  Dieses Spiel jetzt beenden?")
+                                       << QStringLiteral("Dieses Spiel jetzt beenden?");
+        QTest::newRow("lines inside stay") << QStringLiteral("Der Druckdienst antwortet nicht.\rDas Rechenblatt wurde nicht gedruckt.\r\rSoll es stattdessen als PDF-Datei gespeichert werden?")
+                                           << QStringLiteral("Der Druckdienst antwortet nicht.\nDas Rechenblatt wurde nicht gedruckt.\n\nSoll es stattdessen als PDF-Datei gespeichert werden?");
+    }
+
+    // A screen reader reads a box's text whole, as one utterance without the
+    // blank lines and spaces that lay it out for the eye; the box shows it
+    // as stored.
+    void boxesAreHeardWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, heard);
+        QStringList names;
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+                if (label->isVisible() && face->role() == QAccessible::StaticText)
+                    names.append(face->text(QAccessible::Name));
+            }
+            box->defaultButton()->click();
+        });
+        m_trainer->realDialogs.message({QStringLiteral("Fehler"), text});
+        QCOMPARE(names, QStringList{heard});
+        QCOMPARE(shown, QtDialogs::displayText(text));
     }
 
     void oneWrongDigitOneBox_data()
