@@ -11,6 +11,7 @@
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -130,7 +131,9 @@ void FormBase::refreshReach()
     for (QWidget *control : m_controls.all()) {
         const Qt::FocusPolicy wanted = m_reach.value(control, control->focusPolicy());
         m_reach.insert(control, wanted);
-        control->setFocusPolicy(reach::inView(control) ? wanted : Qt::NoFocus);
+        const bool inView = reach::inView(control);
+        control->setFocusPolicy(inView ? wanted : Qt::NoFocus);
+        tellCovered(control, !inView && control->isVisibleTo(this));
     }
     QWidget *focused = focusWidget();
     if (!focused || focused->focusPolicy() != Qt::NoFocus || !m_controls.all().contains(focused))
@@ -144,6 +147,24 @@ void FormBase::refreshReach()
                 return;
             }
     focusNextChild();
+}
+
+void FormBase::tellCovered(QWidget *control, bool covered)
+{
+    // A screen reader learns that a control went under a panel or came out
+    // from under it, as it learns any other change of state.
+    if (m_covered.contains(control) == covered)
+        return;
+    if (covered)
+        m_covered.insert(control);
+    else
+        m_covered.remove(control);
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.offscreen = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FormBase::removeCloseBox()
