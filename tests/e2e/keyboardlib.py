@@ -29,14 +29,24 @@ class KeyboardPupil:
     def focused(self):
         """The control with the keyboard focus in the active window, or None.
         A list is named for itself: its current line keeps saying it has the
-        focus after the list has lost it."""
+        focus after the list has lost it. A group that hands its focus on to
+        a control inside (a box's row of buttons) says it has the focus as
+        well: the innermost one is the control."""
         window = self.active_window()
         if window is None:
             return None
-        for node in self.atspi.descendants(window):
-            if node.role != "list item" and node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
-                return node
-        return None
+
+        def first_focused(within):
+            for node in self.atspi.descendants(within):
+                if node.role != "list item" and node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
+                    return node
+            return None
+
+        found = first_focused(window)
+        inner = found and first_focused(found)
+        while inner:
+            found, inner = inner, first_focused(inner)
+        return found
 
     def focused_name(self):
         node = self.focused()
