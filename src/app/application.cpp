@@ -172,6 +172,11 @@ WorksheetModel *Application::worksheet(const SheetKind &kind, std::function<bool
 
 void Application::switchTo(QWidget *from, QWidget *to)
 {
+    // One window at a time: a command that comes for a window the pupil has
+    // already left (the second click of a burst, queued while the first
+    // opened its form) leads nowhere.
+    if (!from->isVisible())
+        return;
     from->hide();
     to->show();
     to->raise();

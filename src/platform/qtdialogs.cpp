@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -51,6 +52,17 @@ void placeInLowerPart(QWidget &box, const QWidget *window)
         place = boxplacement::clearOf(place, shown, screen ? screen->availableGeometry() : area);
     }
     box.move(place.topLeft());
+}
+
+// A screen reader reads a box's text as it stands, line breaks and spaces
+// included: the blank lines and the indent that lay a text out for the eye
+// would end up in what it says and shows on a braille line. The text is
+// named without them.
+void nameTextForScreenReaders(QMessageBox &box)
+{
+    for (QLabel *label : box.findChildren<QLabel *>())
+        if (label->text() == box.text())
+            label->setAccessibleName(label->text().trimmed());
 }
 
 // Runs a box and gives the keyboard back to the window it belongs to, as a
@@ -108,6 +120,7 @@ DialogAnswer QtDialogs::message(const MessageRequest &request)
     PlacedMessageBox box(toQtIcon(request.icon), request.title, displayText(request.text), parent,
                          [parent](QWidget &shown) { placeInLowerPart(shown, parent); });
     box.setTextFormat(Qt::PlainText);
+    nameTextForScreenReaders(box);
     if (request.buttons != DialogButtons::Ok) {
         const bool open = request.buttons == DialogButtons::OpenClose;
         const DialogAnswer accept = open ? DialogAnswer::Open : DialogAnswer::Yes;

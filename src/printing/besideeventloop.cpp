@@ -1,10 +1,16 @@
 #include "besideeventloop.h"
 
+#include "reach.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <memory>
 #include <mutex>
@@ -12,24 +18,25 @@
 
 namespace {
 
-// While it lives: the busy cursor, and no input reaches a window of the program.
+// While it lives: the busy cursor, and no input reaches a window of the
+// program, nor does a press of assistive technology (the hold of reach).
 class InputHeldOff final : public QObject
 {
 public:
     InputHeldOff()
     {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
         QCoreApplication::instance()->installEventFilter(this);
     }
 
     ~InputHeldOff() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        QGuiApplication::restoreOverrideCursor();
+        QApplication::restoreOverrideCursor();
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -50,13 +57,37 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-        case QEvent::Close: // the window manager's close box
+            event->ignore();
+            return true;
+        case QEvent::Close:
+            // The window manager's close box of a window. A box closes
+            // itself through a close event (since Qt 6.3), which must pass.
+            if (isBox(watched))
+                return false;
             event->ignore();
             return true;
         default:
             return false;
         }
     }
+
+    // Whether the close event goes to a box (its widget, or the window
+    // that Qt gives it on the screen).
+    static bool isBox(QObject *receiver)
+    {
+        if (auto *widget = qobject_cast<QWidget *>(receiver))
+            return qobject_cast<QDialog *>(widget->window()) != nullptr;
+        if (auto *window = qobject_cast<QWindow *>(receiver)) {
+            const QWidgetList tops = QApplication::topLevelWidgets();
+            return std::any_of(tops.begin(), tops.end(), [window](const QWidget *top) {
+                return top->windowHandle() == window && qobject_cast<const QDialog *>(top);
+            });
+        }
+        return false;
+    }
+
+private:
+    reach::Hold m_hold;
 };
 
 // Between the waiting thread and the worker: the worker wakes the waiter

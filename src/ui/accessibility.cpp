@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "announcer.h"
+#include "buttonaccessible.h"
 #include "charactersurface.h"
 #include "controlaccessible.h"
 #include "formbase.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -22,7 +24,8 @@ constexpr char kDecoration[] = "sm_decoration";
 constexpr char kClickable[] = "sm_clickable";
 
 // Only the program's own windows and their controls; the message boxes and
-// Qt's other widgets keep Qt's interfaces.
+// Qt's other widgets keep Qt's interfaces (the windows' command buttons get
+// Qt's look with the rule of reach, see ButtonAccessible).
 bool ownControl(QWidget *widget)
 {
     if (qobject_cast<FormBase *>(widget))
@@ -38,7 +41,12 @@ bool ownControl(QWidget *widget)
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || !ownControl(widget))
+    if (!widget)
+        return nullptr;
+    auto *button = qobject_cast<QPushButton *>(widget);
+    if (button && qobject_cast<FormBase *>(widget->window()))
+        return new ButtonAccessible(button);
+    if (!ownControl(widget))
         return nullptr;
     return new ControlAccessible(widget);
 }

@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "formbase.h"
 #include "picturebox.h"
+#include "reach.h"
 #include "shapewidget.h"
 
 #include <QLabel>
@@ -53,6 +54,8 @@ QAccessible::State ControlAccessible::state() const
     QAccessible::State state = QAccessibleWidget::state();
     if (isDecoration() || outOfView())
         state.invisible = true;
+    else if (covered())
+        state.offscreen = true;
     return state;
 }
 
@@ -65,6 +68,16 @@ bool ControlAccessible::outOfView() const
     if (w == window)
         return false;
     return !window->rect().intersects(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+}
+
+bool ControlAccessible::covered() const
+{
+    // Under a panel (the sheet over the task) or another control: a screen
+    // reader's review shows only what is on top, one control at one place.
+    // The notification takes no room and is never covered.
+    const QWidget *w = widget();
+    return !w->isWindow() && !qobject_cast<const Announcer *>(w) && w->isVisible()
+           && !reach::inView(w);
 }
 
 QString ControlAccessible::text(QAccessible::Text kind) const
@@ -102,8 +115,9 @@ void ControlAccessible::doAction(const QString &action)
         QAccessibleWidget::doAction(action);
         return;
     }
-    // A control out of view or covered cannot be pressed, by any means.
-    if (w->isEnabled() && w->isVisible())
+    // The click is queued, and asks for reach again when it comes (see
+    // FormBase::onClick): a box may have opened in between.
+    if (reach::reachable(w))
         QMetaObject::invokeMethod(w, "click", Qt::QueuedConnection);
 }
 

@@ -37,6 +37,7 @@ public:
 private:
     bool isDecoration() const;
     bool outOfView() const;
+    bool covered() const;
     bool isButton() const;
     QString caption() const;
     bool hasCaption() const;

@@ -7,9 +7,11 @@
 #include "clickablelabel.h"
 #include "focusring.h"
 #include "picturebox.h"
+#include "reach.h"
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -48,12 +50,21 @@ void FormBase::buildControls(std::span<const ControlSpec> table)
 void FormBase::onClick(const char *name, std::function<void()> action)
 {
     QWidget *control = m_controls.widget(QString::fromLatin1(name));
+    // Every way to a click ends here, so here the rule of reach is asked
+    // once for all: a click that comes while the control is hidden, covered,
+    // under a box or held by the print wait (a press of assistive technology,
+    // a second click of a burst that reaches a window already left) does
+    // nothing.
+    auto reached = [control, action = std::move(action)] {
+        if (reach::reachable(control))
+            action();
+    };
     if (auto *button = qobject_cast<QPushButton *>(control))
-        connect(button, &QPushButton::clicked, this, std::move(action));
+        connect(button, &QPushButton::clicked, this, reached);
     else if (auto *picture = qobject_cast<PictureBox *>(control))
-        connect(picture, &PictureBox::clicked, this, std::move(action));
+        connect(picture, &PictureBox::clicked, this, reached);
     else if (auto *label = qobject_cast<ClickableLabel *>(control))
-        connect(label, &ClickableLabel::clicked, this, std::move(action));
+        connect(label, &ClickableLabel::clicked, this, reached);
     else
         Q_ASSERT_X(false, "FormBase::onClick", name);
     if (!qobject_cast<QAbstractButton *>(control)) {
@@ -94,17 +105,6 @@ void FormBase::setTabChain(std::initializer_list<const char *> names)
         it.key()->setFocusPolicy(it.value());
 }
 
-bool FormBase::inReach(QWidget *control) const
-{
-    if (!control->isVisibleTo(this))
-        return false;
-    const QPoint middle = control->mapTo(this, control->rect().center());
-    if (!rect().contains(middle))
-        return false;
-    QWidget *onTop = childAt(middle);
-    return onTop && (onTop == control || control->isAncestorOf(onTop));
-}
-
 void FormBase::hideOutOfView(QWidget *panel)
 {
     const bool outside = !rect().intersects(panel->geometry());
@@ -131,7 +131,9 @@ void FormBase::refreshReach(QWidget *focusedBefore)
     for (QWidget *control : m_controls.all()) {
         const Qt::FocusPolicy wanted = m_reach.value(control, control->focusPolicy());
         m_reach.insert(control, wanted);
-        control->setFocusPolicy(inReach(control) ? wanted : Qt::NoFocus);
+        const bool inView = reach::inView(control);
+        control->setFocusPolicy(inView ? wanted : Qt::NoFocus);
+        tellCovered(control, !inView && control->isVisibleTo(this));
     }
     QWidget *focused = focusWidget();
     if (focusedBefore && focusedBefore->focusPolicy() == Qt::NoFocus)
@@ -148,6 +150,24 @@ void FormBase::refreshReach(QWidget *focusedBefore)
             }
     if (focused == focusWidget())
         focusNextChild();
+}
+
+void FormBase::tellCovered(QWidget *control, bool covered)
+{
+    // A screen reader learns that a control went under a panel or came out
+    // from under it, as it learns any other change of state.
+    if (m_covered.contains(control) == covered)
+        return;
+    if (covered)
+        m_covered.insert(control);
+    else
+        m_covered.remove(control);
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.offscreen = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FormBase::removeCloseBox()
@@ -216,7 +236,8 @@ void FormBase::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (!event->isAutoRepeat())
+        // The window's way out, as its "Ende" is: only while it could be clicked.
+        if (!event->isAutoRepeat() && reach::reachable(this))
             escapePressed();
         event->accept();
         return;

@@ -85,8 +85,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool inReach(QWidget *control) const;
     void hideOutOfView(QWidget *control);
+    void tellCovered(QWidget *control, bool covered);
     // The arrow keys between neighbouring controls of the same kind (answer
     // cells, memory cards, the menu's pictures, a row of buttons).
     bool moveFocus(int key);
@@ -97,4 +97,5 @@ private:
     QHash<QWidget *, Qt::FocusPolicy> m_reach;
     QList<QWidget *> m_slidingPanels;
     QSet<QWidget *> m_outOfView;
+    QSet<QWidget *> m_covered; // out of view as refreshReach last found them
 };

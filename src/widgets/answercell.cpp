@@ -1,12 +1,14 @@
 #include "answercell.h"
 
 #include "digitdata.h"
+#include "reach.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 
 QPointer<AnswerCell> AnswerCell::s_reporting;
+QPointer<AnswerCell> AnswerCell::s_pending;
 
 AnswerCell::AnswerCell(QWidget *parent)
     : QLabel(parent)
@@ -21,10 +23,15 @@ AnswerCell *AnswerCell::reporting()
     return s_reporting;
 }
 
+bool AnswerCell::busy()
+{
+    return s_pending || s_reporting;
+}
+
 std::optional<QString> AnswerCell::acceptable(const QDropEvent *event)
 {
     // Our keys only ever copy their digit; a move comes from somewhere else.
-    if (event->proposedAction() != Qt::CopyAction)
+    if (event->proposedAction() != Qt::CopyAction || busy())
         return std::nullopt;
     return digitdata::read(event->mimeData());
 }
@@ -53,8 +60,15 @@ void AnswerCell::dropEvent(QDropEvent *event)
 {
     const std::optional<QString> digit = acceptable(event);
     answer(event);
-    if (digit)
-        report(*digit);
+    if (!digit)
+        return;
+    // Checked after the event has finished, so that a modal box opened by the
+    // check does not run inside the platform's drag-and-drop loop.
+    s_pending = this;
+    QMetaObject::invokeMethod(this, [this, digit = *digit] {
+        s_pending = nullptr;
+        report(digit);
+    }, Qt::QueuedConnection);
 }
 
 std::optional<QString> AnswerCell::typedDigit(const QKeyEvent *event)
@@ -69,8 +83,10 @@ std::optional<QString> AnswerCell::typedDigit(const QKeyEvent *event)
 void AnswerCell::keyPressEvent(QKeyEvent *event)
 {
     if (const std::optional<QString> digit = typedDigit(event)) {
-        // A held key is one digit, as one drop is.
-        if (!event->isAutoRepeat())
+        // A held key is one digit, as one drop is. It is checked at once: a
+        // box the check opens holds off the keys that follow, as it holds
+        // off the mouse, so no key waits behind it to be checked next.
+        if (!event->isAutoRepeat() && !busy() && reach::reachable(this))
             report(*digit);
         event->accept();
         return;
@@ -85,12 +101,11 @@ void AnswerCell::keyPressEvent(QKeyEvent *event)
 
 void AnswerCell::report(const QString &digit)
 {
-    // Reported after the event has finished, so that a modal box opened by the
-    // check does not run inside the platform's drag-and-drop loop.
-    QMetaObject::invokeMethod(this, [this, digit] {
-        const QPointer<AnswerCell> before = s_reporting;
-        s_reporting = this;
-        Q_EMIT digitDropped(digit);
-        s_reporting = before;
-    }, Qt::QueuedConnection);
+    // One digit at a time: while one is checked (its box may be open), a
+    // digit that comes goes nowhere, as it would under the box.
+    if (s_reporting)
+        return;
+    s_reporting = this;
+    Q_EMIT digitDropped(digit);
+    s_reporting = nullptr;
 }

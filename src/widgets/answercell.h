@@ -21,6 +21,10 @@ public:
     // The cell whose digit the window is checking right now, if any: a box
     // opened by the check can keep clear of it.
     static AnswerCell *reporting();
+    // Whether a digit is being checked or waits to be: no cell takes another
+    // digit meanwhile, so one wrong digit is one report, however fast the
+    // keys come.
+    static bool busy();
 
 Q_SIGNALS:
     void digitDropped(const QString &digit);
@@ -36,8 +40,9 @@ private:
     static std::optional<QString> acceptable(const QDropEvent *event);
     static void answer(QDropEvent *event);
     static std::optional<QString> typedDigit(const QKeyEvent *event);
-    // Hands the digit to the window once the current event is done.
+    // Hands the digit to the window, unless another is being checked.
     void report(const QString &digit);
 
     static QPointer<AnswerCell> s_reporting;
+    static QPointer<AnswerCell> s_pending; // its dropped digit waits for the check
 };

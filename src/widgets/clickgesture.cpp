@@ -1,5 +1,7 @@
 #include "clickgesture.h"
 
+#include "reach.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -26,7 +28,7 @@ bool ClickGesture::keyPress(QKeyEvent *event, const QWidget *widget,
     if (!widget->hasFocus() || !(widget->focusPolicy() & Qt::TabFocus)
         || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
         return false;
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() && reach::reachable(widget))
         click();
     event->accept();
     return true;

@@ -6,7 +6,9 @@ class ReadOnlyTextBox;
 
 // What assistive technology learns of a read-only text box: read-only,
 // multi-line text whose content is the text, with its cursor and selection,
-// as of Qt's own read-only text boxes.
+// as of Qt's own read-only text boxes. It is one object with the focus: the
+// inner area and the scroll bar's frame, which Qt would list as unnamed
+// parts (the inner area even as focused), are not shown to it.
 class ReadOnlyTextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -16,6 +18,9 @@ public:
     static void install();
 
     QAccessible::State state() const override;
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text type) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 

@@ -957,7 +957,8 @@ REWARD_LABEL = (960, 4080, 5895, 375)
 REWARD_TEXT = "Du hast eine Belohnung, klicke hier . . ."
 NUMBER_CATCH_TITLE = "Zahlfange"
 MEMORY_TITLE = "Memory"
-QUIT_QUESTION = "  Dieses Spiel jetzt beenden?"
+# As a screen reader is told it: without the spaces that indent it in the box.
+QUIT_QUESTION = "Dieses Spiel jetzt beenden?"
 
 
 class ExercisePupil:

@@ -29,21 +29,23 @@ class KeyboardPupil:
     def focused(self):
         """The control with the keyboard focus in the active window, or None.
         A list is named for itself: its current line keeps saying it has the
-        focus after the list has lost it. A part without a name says it has
-        the focus too where it holds the focused control (a message box's row
-        of buttons) or belongs to it (a text box's viewport): the control is
-        the innermost node with a name that says so."""
+        focus after the list has lost it. A group that hands its focus on to
+        a control inside (a box's row of buttons) says it has the focus as
+        well: the innermost one is the control."""
         window = self.active_window()
         if window is None:
             return None
-        found = None
-        for node in self.atspi.descendants(window):
-            if node.role == "list item" or not node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
-                continue
-            if found is None or node.name:
-                found = node
-            if node.name and node.acc.childCount == 0:
-                break
+
+        def first_focused(within):
+            for node in self.atspi.descendants(within):
+                if node.role != "list item" and node.acc.getState().contains(self.atspi.pyatspi.STATE_FOCUSED):
+                    return node
+            return None
+
+        found = first_focused(window)
+        inner = found and first_focused(found)
+        while inner:
+            found, inner = inner, first_focused(inner)
         return found
 
     def focused_name(self):

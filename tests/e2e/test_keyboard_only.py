@@ -156,7 +156,7 @@ def take_rewards_until_memory(pupil):
             return
         pupil.wait_focus(r"Fange die \d.*")
         pupil.press("Escape")
-        check(pupil.answer(NUMBER_CATCH_TITLE) == [QUIT_QUESTION.strip()], "the quit question")
+        check(pupil.answer(NUMBER_CATCH_TITLE) == [QUIT_QUESTION], "the quit question")
         pupil.wait_window(ONE_ROW_TITLE)
 
 
@@ -229,7 +229,7 @@ def test(session):
     take_rewards_until_memory(pupil)
     print("memory:", find_memory_pair(pupil))
     pupil.press("Escape")
-    check(pupil.answer(MEMORY_TITLE) == [QUIT_QUESTION.strip()], "the memory quit question")
+    check(pupil.answer(MEMORY_TITLE) == [QUIT_QUESTION], "the memory quit question")
     pupil.wait_window(ONE_ROW_TITLE)
 
     pupil.press("Escape")

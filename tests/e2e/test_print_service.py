@@ -7,9 +7,11 @@ case against a print scheduler of the test's own, started for it:
 - a job the scheduler will not take (its job table is full): told, not
   announced as printing;
 - the scheduler stopped (SIGSTOP) when "Ja" is pressed: the window keeps
-  answering while the program waits, and after the time limit the box says
-  "Der Druckdienst antwortet nicht." and the offer saves the sheet; once the
-  scheduler goes on, nothing is printed behind the teacher's back;
+  answering while the program waits, a screen reader's presses ("Kopieren",
+  the form's "Ende", the reward label) open nothing, and after the time limit
+  the box says "Der Druckdienst antwortet nicht." and the offer saves the
+  sheet; once the scheduler goes on, nothing is printed behind the teacher's
+  back, and the program ends normally;
 - the scheduler stopped as the document reaches it, and as the job is let go
   to print: the box says "nicht gedruckt" only where nothing comes out, and
   the program's cancel reaches the scheduler once it goes on; a program ended
@@ -21,7 +23,8 @@ import os
 import signal
 import time
 
-from e2elib import MENU_TITLE, STEP_LIMIT, check, main, menu_picture, one_row_button, open_one_row, wait_for
+from e2elib import (MENU_TITLE, REWARD_TEXT, STEP_LIMIT, ExercisePupil, check, main,
+                    menu_picture, one_row_button, open_one_row, wait_for)
 from schedulerlib import Scheduler, StopOnRequest
 from sheetlib import Worksheet, check_printed, offer, save_as_pdf, task_sheet
 
@@ -33,15 +36,49 @@ NOT_HANDED_OVER = "Der Druckauftrag konnte nicht an den Drucker übergeben werde
 NOT_RUNNING = "Der Druckdienst läuft nicht."
 
 
-def restart(session, scheduler, env=None):
+def restart(session, scheduler, env=None, reward=False):
     """The program afresh, talking to this scheduler (or through env); its
-    worksheet built."""
+    worksheet built (after 50 points, where asked: the reward label shows
+    under the sheet)."""
     session.app.terminate()
     session.app.wait(STEP_LIMIT)
     session.update_env({**(env or scheduler.env), "HOME": session.tmp})
     session.start_program()
-    sheet = Worksheet(open_one_row(session))
+    form = open_one_row(session)
+    if reward:
+        pupil = ExercisePupil(form)
+        pupil.earn_on_one_cell(50)
+        check(pupil.reward_shown(), "no reward label after 50 points")
+    sheet = Worksheet(form)
     return sheet, sheet.build()
+
+
+def press_as_screen_reader(session, names):
+    """Presses every control with one of these names that offers a press, as
+    a screen reader does (AT-SPI action "Press"), whether it is showing or not."""
+    atspi = session.atspi
+    pressed = []
+
+    def walk(acc):
+        acc.clearCache()
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is None:
+                continue
+            name = (child.name or "").replace("&", "")
+            if name in names:
+                try:
+                    action = child.queryAction()
+                except NotImplementedError:  # a caption of that name
+                    action = None
+                press = [k for k in range(action.nActions) if action.getName(k) == "Press"] if action else []
+                if press:
+                    action.doAction(press[0])
+                    pressed.append(name)
+            walk(child)
+
+    walk(atspi.app)
+    check(sorted(set(pressed)) == sorted(names), f"pressed {pressed}, wanted {names}")
 
 
 def print_task_sheet(sheet, before_yes=None):
@@ -88,10 +125,12 @@ def stopped_scheduler(session):
     with Scheduler() as scheduler:
         scheduler.start()
         output = scheduler.add_pdf_queue("blatt", default=True)
-        sheet, lines = restart(session, scheduler)
+        sheet, lines = restart(session, scheduler, reward=True)
         sheet_list = sheet.list_node()
-        print_task_sheet(sheet, before_yes=lambda: scheduler.signal(signal.SIGSTOP))
-        asked = time.monotonic()
+        asked = []
+        # The program's wait starts after "Ja": the test's count starts before it.
+        print_task_sheet(sheet, before_yes=lambda: (scheduler.signal(signal.SIGSTOP),
+                                                    asked.append(time.monotonic())))
         # The question closes just before the program turns to the scheduler.
         wait_for(lambda: not session.atspi.box_shown(sheet.title), "the print question to close")
         # While it waits, the window answers a screen reader: the read comes
@@ -100,10 +139,15 @@ def stopped_scheduler(session):
         check(sheet.lines(sheet_list) == lines, "the sheet list read differently while waiting")
         check(not session.atspi.box_shown("Drucken"),
               "the window answered only after the wait had ended: the box 'Drucken' was up")
+        # A screen reader's presses during the wait open nothing, now or later.
+        press_as_screen_reader(session, ["Kopieren", "Ende", REWARD_TEXT])
         wait_for(lambda: session.window_shown("Drucken"), "the box after the time limit",
                  ANSWER_LIMIT + STEP_LIMIT)
-        waited = time.monotonic() - asked
+        waited = time.monotonic() - asked[0]
         check(waited >= ANSWER_LIMIT - 1, f"the program gave up after {waited:.1f} s")
+        shown = [(w.role, w.name) for w in session.atspi.windows()]
+        check(sorted(shown) == [("alert", "Drucken"), ("frame", sheet.title)],
+              f"the windows at the end of the wait: {shown}")
         check(sheet.box_text("Drucken") == offer(NO_ANSWER),
               f"the box reads {sheet.box_text('Drucken')}")
         path = save_as_pdf(session, sheet)
@@ -117,6 +161,13 @@ def stopped_scheduler(session):
         time.sleep(5)
         check(not scheduler.jobs() and (not os.path.exists(output) or os.path.getsize(output) == 0),
               "the sheet was handed over after the teacher was told it was not printed")
+
+        # The program goes on as before and ends normally.
+        session.key("Escape")
+        menu = session.wait_window(MENU_TITLE)
+        session.click(menu_picture(menu, "Ende"))
+        sheet.press_in_box(MENU_TITLE, "Ja")
+        check(session.wait_exit() == 0, "the program did not end normally")
 
 
 def stopped_at(session, operation, may_print):

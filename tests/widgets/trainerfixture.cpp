@@ -133,7 +133,7 @@ bool Trainer::openMemory()
     if (!openOneRow(1001, 2))
         return false;
     solveTasks(18);
-    if (!kit::shown(oneRow(), "Bezeichnung14"))
+    if (!passNumberCatchOffer(1) || !kit::shown(oneRow(), "Bezeichnung14"))
         return false;
     kit::click(oneRow(), "Bezeichnung14");
     return QTest::qWaitForWindowActive(memory());
@@ -146,6 +146,35 @@ bool Trainer::backOnOneRow(int multiplicand, int multiplier)
            && kit::caption(oneRow(), "Bezeichnung1") == task.left(1)
            && kit::caption(oneRow(), "Bezeichnung4") == task.right(1)
            && kit::caption(oneRow(), "Bezeichnung5") == QString::number(multiplier);
+}
+
+bool Trainer::passNumberCatchOffer(int rows)
+{
+    QWidget *form = rows == 1 ? static_cast<QWidget *>(oneRow()) : multiRow(rows);
+    const char *label = rows == 1 ? "Bezeichnung26" : "Bezeichnung29";
+    if (!kit::shown(form, label))
+        return false;
+    kit::click(form, label);
+    return leaveNumberCatch(rows);
+}
+
+bool Trainer::leaveNumberCatch(int rows)
+{
+    if (!QTest::qWaitForWindowActive(numberCatch()))
+        return false;
+    dialogs.answers = {DialogAnswer::Yes};
+    random.queueOneRowTask(1001, 2);
+    QTest::keyClick(numberCatch(), Qt::Key_Escape);
+    if (!backOnOneRow(1001, 2))
+        return false;
+    if (rows == 1)
+        return true;
+    QTest::keyClick(oneRow(), Qt::Key_Escape);
+    if (!QTest::qWaitForWindowActive(menu()))
+        return false;
+    random.queueMultiRowTask(5001, rows == 2 ? 22 : 222);
+    kit::click(menu(), rows == 2 ? "Bild2" : "Bild6");
+    return QTest::qWaitForWindowActive(multiRow(rows)) && random.values.isEmpty();
 }
 
 MultiRowForm *Trainer::multiRow(int rows)

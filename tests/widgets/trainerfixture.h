@@ -61,6 +61,14 @@ public:
     void solveMultiRowTasks(int rows, int count);
     // Whether Form1 is back: active, with the task n x m newly drawn.
     [[nodiscard]] bool backOnOneRow(int multiplicand, int multiplier);
+    // The number-catch label lies over the memory label: a pupil who has
+    // earned both plays the number catch first. Here it is left at once
+    // (Esc, "Ja"), and the pupil comes back to the one-row form (rows = 1)
+    // or, by way of the menu, to the two- or three-row form, each with the
+    // task the fixture draws for it. False when a window did not come.
+    [[nodiscard]] bool passNumberCatchOffer(int rows);
+    // The second half of it: the number catch, open, is left at once.
+    [[nodiscard]] bool leaveNumberCatch(int rows);
 
     // The two-row (rows = 2) or three-row form (rows = 3).
     MultiRowForm *multiRow(int rows);

@@ -286,6 +286,7 @@ private Q_SLOTS:
         QCOMPARE(kit::control(form, "Bild1")->y(), px(360));
         QVERIFY(kit::shown(form, "Bezeichnung14"));
 
+        QVERIFY(t.passNumberCatchOffer(1)); // its label lies on top
         kit::click(form, "Bezeichnung14");
         QVERIFY(!kit::shown(form, "Bezeichnung14"));
         QCOMPARE(kit::control(form, "Bild1")->y(), px(4680));

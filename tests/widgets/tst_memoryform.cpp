@@ -72,7 +72,10 @@ private Q_SLOTS:
         QCOMPARE(kit::placement(memo, 2), QString());
         QCOMPARE(board(memo), QString(18, QLatin1Char('.')));
         QVERIFY(!memo->game()->dealt());
-        QCOMPARE(t.dialogs.titles(), QStringList(18, QStringLiteral("Malaufgabe")));
+        // The number catch, earned first and lying on top, was played (and
+        // left) before the memory label could be clicked.
+        QCOMPARE(t.dialogs.titles(),
+                 QStringList(18, QStringLiteral("Malaufgabe")) << QStringLiteral("Zahlfange"));
     }
 
     void fromTheMultiRowForms_data()
@@ -90,6 +93,7 @@ private Q_SLOTS:
         QVERIFY(t.openMultiRow(rows, 5001, rows == 2 ? 22 : 222));
         MultiRowForm *start = t.multiRow(rows);
         t.solveMultiRowTasks(rows, 18);
+        QVERIFY(t.passNumberCatchOffer(rows));
         QVERIFY(kit::shown(start, "Bezeichnung7"));
         kit::click(start, "Bezeichnung7");
         MemoryForm *memo = t.memory();
@@ -111,6 +115,7 @@ private Q_SLOTS:
         Trainer &t = *m_trainer;
         QVERIFY(t.openMemory());
         MemoryForm *memo = t.memory();
+        const qsizetype boxes = t.dialogs.messages.size();
         t.random.queueMemoryDeal(kBesideEachOther);
         clickCards(memo, {3});
         QVERIFY(t.random.values.isEmpty());
@@ -129,7 +134,7 @@ private Q_SLOTS:
         clickCards(memo, {18});
         QCOMPARE(kit::caption(memo, "Bezeichnung18"), QStringLiteral("9 *1"));
         QCOMPARE(board(memo), QStringLiteral("..x........x.....o"));
-        QVERIFY(t.dialogs.messages.size() == 18);
+        QCOMPARE(t.dialogs.messages.size(), boxes);
     }
 
     // Left midway, the board waits for the next memory reward, where the
@@ -158,6 +163,7 @@ private Q_SLOTS:
         QVERIFY(t.backOnOneRow(1001, 2));
 
         t.solveTasks(18);
+        QVERIFY(t.passNumberCatchOffer(1));
         kit::click(t.oneRow(), "Bezeichnung14");
         QVERIFY(QTest::qWaitForWindowActive(memo));
         QCOMPARE(board(memo), left);
@@ -213,6 +219,7 @@ private Q_SLOTS:
         Trainer &t = *m_trainer;
         QVERIFY(t.openMemory());
         MemoryForm *memo = t.memory();
+        const qsizetype boxes = t.dialogs.messages.size();
         t.random.queueMemoryDeal(kBesideEachOther);
         for (int k = 1; k <= 8; ++k)
             clickCards(memo, {k, k + 9});
@@ -223,7 +230,7 @@ private Q_SLOTS:
 
         QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("Memory"));
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("Prima, du hast es geschafft!\r"));
-        QCOMPARE(t.dialogs.messages.size(), 19);
+        QCOMPARE(t.dialogs.messages.size(), boxes + 1);
         QCOMPARE(boardWhileShown, QString(18, QLatin1Char('x')));
         QCOMPARE(board(memo), QString(18, QLatin1Char('.')));
         QVERIFY(!memo->isVisible());

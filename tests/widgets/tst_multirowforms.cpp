@@ -418,6 +418,7 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs.titles(), QStringList{QStringLiteral("Zahlfange")});
         QVERIFY(hiddenWhileAnnounced);
         t.dialogs.whileShown = nullptr;
+        QVERIFY(t.leaveNumberCatch(rows)); // back on the form, by way of the menu
 
         for (int solved = 1; solved <= 18; ++solved) {
             t.random.queueMultiRowTask(5001, rows == 2 ? 22 : 222);
@@ -427,6 +428,7 @@ private Q_SLOTS:
         }
         QCOMPARE(kit::control(form, "Bild1")->y(), px(360));
         QVERIFY(kit::shown(form, "Bezeichnung7"));
+        QVERIFY(t.passNumberCatchOffer(rows)); // offered again, on top
         kit::click(form, "Bezeichnung7");
         QVERIFY(!kit::shown(form, "Bezeichnung7"));
         QCOMPARE(kit::control(form, "Bild1")->y(), px(4680));

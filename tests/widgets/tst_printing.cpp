@@ -17,8 +17,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,6 +45,10 @@ QString run(const QString &program, const QStringList &arguments)
         return QStringLiteral("%1 failed: %2").arg(program, QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// How long a wait in this test may last: far beyond what its steps take,
+// even on a busy machine; each wait ends when its steps are done.
+constexpr std::chrono::seconds kLimit{30};
 
 // Courier New 18 pt advances 0.6 em per character.
 constexpr double kCharacterWidth = 18 * 0.6;
@@ -222,16 +227,18 @@ private Q_SLOTS:
     }
 
     // While the print service is asked, the event loop runs (timers fire,
-    // windows repaint) but a click on a window is dropped, as a modal box
-    // drops it; the work's answer arrives when it is done. The work ends
-    // once the loop has ticked and the click has been tried, so that a busy
-    // machine cannot end it first.
+    // windows repaint) but a click or a key on a window is dropped, as a
+    // modal box drops it; the work's answer arrives when it is done. The
+    // work ends once the loop has ticked and the click and keys have been
+    // tried, so that a busy machine cannot end it first.
     void waitKeepsTheEventLoopButHoldsOffInput()
     {
         QPushButton button(QStringLiteral("Aufgaben drucken"));
+        button.setDefault(true); // Return clicks it, as Space does
         button.show();
+        button.setFocus();
         QSignalSpy clicked(&button, &QPushButton::clicked);
-        auto release = std::make_shared<std::atomic_bool>(false);
+        auto triedAll = std::make_shared<std::atomic_bool>(false);
         constexpr int kTicksBeforeClick = 5;
         int ticks = 0;
         bool busyCursorAtClick = false;
@@ -240,21 +247,23 @@ private Q_SLOTS:
             if (++ticks != kTicksBeforeClick)
                 return;
             QTest::mouseClick(&button, Qt::LeftButton);
+            QTest::keyClick(&button, Qt::Key_Space);
+            QTest::keyClick(&button, Qt::Key_Return);
             const QCursor *cursor = QApplication::overrideCursor();
             busyCursorAtClick = cursor && cursor->shape() == Qt::BusyCursor;
-            *release = true;
+            *triedAll = true;
         });
         ticker.start(10);
         auto answer = std::make_shared<int>(0);
 
         const bool finished = runBesideEventLoop(
-            [answer, release] {
-                while (!*release)
+            [answer, triedAll] {
+                while (!*triedAll)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 *answer = 42;
             },
-            QDeadlineTimer(std::chrono::seconds(30)));
-        *release = true; // ends the work, should the loop not have run
+            QDeadlineTimer(kLimit));
+        *triedAll = true; // ends the work, should the loop not have run
 
         QVERIFY2(finished, qPrintable(QStringLiteral("the wait ended at its limit after %1 ticks").arg(ticks)));
         QCOMPARE(*answer, 42);
@@ -262,17 +271,61 @@ private Q_SLOTS:
         QCOMPARE(clicked.size(), 0);
         QVERIFY(!QApplication::overrideCursor());
         QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(clicked.size(), 1);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QTest::keyClick(&button, Qt::Key_Return);
+        QCOMPARE(clicked.size(), 3);
+    }
+
+    // A box that opens while the wait holds the windows closes as a box
+    // does (it closes through a close event of its own), and the wait goes
+    // on to its end; the window manager's close box of a window is held off.
+    void boxDuringTheWaitCloses()
+    {
+        QWidget window;
+        window.show();
+        bool boxClosedByItsButton = false;
+        bool windowStayed = false;
+        auto stepDone = std::make_shared<std::atomic_bool>(false);
+        QTimer::singleShot(0, &window, [&, stepDone] {
+            QCloseEvent wmClose;
+            QSpontaneKeyEvent::setSpontaneous(&wmClose);
+            QApplication::sendEvent(&window, &wmClose);
+            windowStayed = window.isVisible();
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drucken"), QStringLiteral("Text"),
+                            QMessageBox::Ok, &window);
+            QTimer::singleShot(0, &box, [&box, &boxClosedByItsButton] {
+                box.button(QMessageBox::Ok)->click();
+                boxClosedByItsButton = !box.isVisible();
+                box.hide(); // ends the box in any case, so that the test goes on
+            });
+            box.exec();
+            *stepDone = true;
+        });
+
+        const bool finished = runBesideEventLoop(
+            [stepDone] {
+                while (!*stepDone)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            },
+            QDeadlineTimer(kLimit));
+
+        QVERIFY(finished);
+        QVERIFY(boxClosedByItsButton);
+        QVERIFY(windowStayed);
     }
 
     // Work that does not end in time is left behind: the wait ends at the
-    // deadline, and the work finishes later on its own.
+    // deadline (after a timer of half of it, before one of twenty times it),
+    // and the work finishes later on its own.
     void waitEndsAtTheDeadline()
     {
+        constexpr std::chrono::milliseconds deadline{200};
         auto release = std::make_shared<std::atomic_bool>(false);
         auto done = std::make_shared<std::atomic_bool>(false);
-        QElapsedTimer clock;
-        clock.start();
+        bool halfway = false;
+        bool late = false;
+        QTimer::singleShot(deadline / 2, [&] { halfway = true; });
+        QTimer::singleShot(deadline * 20, [&] { late = true; });
 
         const bool finished = runBesideEventLoop(
             [release, done] {
@@ -280,10 +333,11 @@ private Q_SLOTS:
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 *done = true;
             },
-            QDeadlineTimer(std::chrono::milliseconds(200)));
+            QDeadlineTimer(deadline));
 
         QVERIFY(!finished);
-        QVERIFY(clock.elapsed() >= 190);
+        QVERIFY(halfway);
+        QVERIFY(!late);
         QVERIFY(!*done);
         *release = true;
         QTRY_VERIFY_WITH_TIMEOUT(*done, 30000);

@@ -7,8 +7,10 @@
 #include "startmenuform.h"
 #include "trainerfixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 class StartMenuTest : public TrainerTestCase
@@ -85,6 +87,24 @@ private Q_SLOTS:
         QVERIFY(help->hasSelection());
     }
 
+    // With the keyboard on the help text, a screen reader finds one focused
+    // object, named "Hilfe", whose text it can read; no unnamed inner area.
+    void helpTextIsTheFocusedObject()
+    {
+        ReadOnlyTextBox *help = showHelpBox();
+        help->setFocus();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(help->window());
+        QAccessibleInterface *focused = window->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->object(), help);
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Hilfe"));
+        QVERIFY(focused->state().focused);
+        QCOMPARE(focused->childCount(), 0);
+        QAccessibleTextInterface *text = focused->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, 19), QStringLiteral("Mit diesem Programm"));
+    }
+
     void exitQuestion_data()
     {
         QTest::addColumn<DialogAnswer>("answer");
@@ -133,6 +153,26 @@ private Q_SLOTS:
         QVERIFY(t.oneRow()->isVisible());
         QVERIFY(!t.oneRow()->isModal());
         QCOMPARE(kit::caption(t.oneRow(), "Bezeichnung1"), QStringLiteral("4"));
+    }
+
+    // The program was busy: two clicks on the menu ("zweireihig", then
+    // "einreihig") wait in the event queue together. The first opens its
+    // form; the second comes for a menu no longer shown and opens nothing.
+    void burstOfMenuClicksOpensOneWindow()
+    {
+        Trainer &t = *m_trainer;
+        t.app().start();
+        QVERIFY(QTest::qWaitForWindowActive(t.menu()));
+        t.random.queueMultiRowTask(5001, 22);
+        for (const char *name : {"Bild2", "Bild1"}) {
+            QWidget *picture = kit::control(t.menu(), name);
+            const QPointF middle = QRectF(picture->rect()).center();
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(picture, new QMouseEvent(type, middle, picture->mapToGlobal(middle),
+                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(kit::visibleWindows(), QStringList{QStringLiteral("Form2/Zweireihige Multiplikation")});
     }
 
     void oneRowReturnsToMenu_data()
