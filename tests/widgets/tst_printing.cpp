@@ -324,8 +324,11 @@ private Q_SLOTS:
         auto done = std::make_shared<std::atomic_bool>(false);
         bool halfway = false;
         bool late = false;
-        QTimer::singleShot(deadline / 2, [&] { halfway = true; });
-        QTimer::singleShot(deadline * 20, [&] { late = true; });
+        // Their context ends with this function: a timer that has not fired
+        // by then must not write into a later test's stack.
+        QObject context;
+        QTimer::singleShot(deadline / 2, &context, [&] { halfway = true; });
+        QTimer::singleShot(deadline * 20, &context, [&] { late = true; });
 
         const bool finished = runBesideEventLoop(
             [release, done] {
