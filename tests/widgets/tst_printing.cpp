@@ -13,6 +13,7 @@
 #include "qtprinter.h"
 #include "scripteddialogs.h"
 #include "sheetdocuments.h"
+#include "sheetpdf.h"
 #include "sheetkind.h"
 
 #include <QApplication>
@@ -141,6 +142,15 @@ class PrintingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The first sheet laid out loads the fonts, which on a busy machine may
+    // take a good part of the short answer limit of printerOn(); once loaded,
+    // a sheet is laid out in a few milliseconds.
+    void initTestCase()
+    {
+        QVERIFY(!sheetpdf::render({QStringLiteral("x"), {QStringLiteral("1234*5")}, {}, {}},
+                                  sheetpdf::standardLayout())
+                     .isEmpty());
+    }
 
     // A document longer than a page goes on over the next pages: every line
     // arrives once, whole, in order, with its leading spaces, and inside the
