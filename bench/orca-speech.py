@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from e2elib import MENU_TITLE, ONE_ROW_TITLE, Session, check, run, wait_for  # noqa: E402
 from keyboardlib import KeyboardPupil  # noqa: E402
-from test_keyboard_only import PLACES, digits_of_task, type_digit  # noqa: E402
+from test_keyboard_only import PLACES, digits_of_task, type_product  # noqa: E402
 
 # An utterance may run over several lines of the file (a text with line
 # breaks); the file indents every line after the first.
@@ -109,13 +109,7 @@ def scenario(session, orca, mark):
     pupil.answer("Fehler")
     orca.settle("after Fehler")
     mark("solve")
-    for i, (place, digit) in enumerate(zip(places, product)):
-        if i:
-            pupil.press("Right")
-        if i < len(product) - 1:
-            type_digit(pupil, f"Ergebnis, {place}", digit)
-        else:
-            pupil.press(digit)
+    type_product(pupil, places, product)
     pupil.box_texts("Malaufgabe")
     orca.settle("the box Malaufgabe", quiet=5)
     mark("answer Malaufgabe")

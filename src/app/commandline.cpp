@@ -102,11 +102,8 @@ ZoomPlan planZoom(double zoom, const QString &scaleAlreadySet, QSizeF availableA
                 .arg(german.toString(zoom), german.toString(largest))};
 }
 
-ZoomStart applyZoom(int argc, char *argv[], const std::function<QSizeF()> &availableArea)
+ZoomStart applyZoom(const QStringList &arguments, const std::function<QSizeF()> &availableArea)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     const Zoom zoom = zoomOf(arguments, qEnvironmentVariable("SM_ZOOM"));
     if (!zoom.error.isEmpty() || zoom.factor == 1.0)
         return {zoom.error, {}};

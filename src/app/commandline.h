@@ -56,7 +56,7 @@ struct ZoomStart
     QString error;
     QString notice;
 };
-ZoomStart applyZoom(int argc, char *argv[], const std::function<QSizeF()> &availableArea);
+ZoomStart applyZoom(const QStringList &arguments, const std::function<QSizeF()> &availableArea);
 
 // Once the GUI application has taken its own options (such as -platform):
 // empty when nothing is left, else what to tell the user.

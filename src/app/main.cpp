@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         return classsetcommand::run(argc, argv);
 
     const commandline::ZoomStart zoom = commandline::applyZoom(
-        argc, argv, [argc, argv] { return screenprobe::availableArea(argc, argv); });
+        arguments, [argc, argv] { return screenprobe::availableArea(argc, argv); });
     for (const QString &line : {zoom.error, zoom.notice})
         if (!line.isEmpty())
             std::fprintf(stderr, "schriftliche-multiplikation: %s\n", qPrintable(line));

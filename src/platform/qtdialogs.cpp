@@ -55,9 +55,9 @@ void placeInLowerPart(QWidget &box, const QWidget *window)
 }
 
 // A screen reader reads a box's text as it stands, line breaks and spaces
-// included: the blank lines and the indent that lay a text out for the eye
-// would end up in what it says and shows on a braille line. The text is
-// named without them.
+// included: the blank lines after it and the indent before it, which lay the
+// box out for the eye, would end up in what it says and shows on a braille
+// line. The text is named without them; its lines inside stay.
 void nameTextForScreenReaders(QMessageBox &box)
 {
     for (QLabel *label : box.findChildren<QLabel *>())

@@ -47,6 +47,19 @@ def type_digit(pupil, where, digit):
     return pupil.wait_focus(f"{re.escape(where)}: {digit}")
 
 
+def type_product(pupil, places, product):
+    """Types the product on the result cells from its highest place, moving
+    right with the arrow key; the last digit is only pressed, as it ends the
+    task and the cell is gone with it."""
+    for i, (place, digit) in enumerate(zip(places, product)):
+        if i:
+            pupil.press("Right")
+        if i < len(product) - 1:
+            type_digit(pupil, f"Ergebnis, {place}", digit)
+        else:
+            pupil.press(digit)
+
+
 def solve_one_row_plain(pupil, first=False):
     """Fills the product of the one-row task from its highest place, moving
     right with the arrow key; the first time with a wrong digit before."""
@@ -66,13 +79,7 @@ def solve_one_row_plain(pupil, first=False):
         pupil.wait_focus(f"Ergebnis, {places[0]}: leer")
         after = counters(pupil, ONE_ROW_TITLE)
         check(after != before and after[1] == "Fehler: 1", f"the counters read {after}")
-    for i, (place, digit) in enumerate(zip(places, product)):
-        if i:
-            pupil.press("Right")
-        if i < len(product) - 1:
-            type_digit(pupil, f"Ergebnis, {place}", digit)
-        else:
-            pupil.press(digit)
+    type_product(pupil, places, product)
     check(pupil.answer("Malaufgabe") == [SOLVED], "the solved task was not announced")
     return f"{factor} * {times} = {product}"
 
